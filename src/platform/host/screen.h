@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/base/math.h"
+#include "platform/base/per_run.h"
+
+namespace ink {
+
+/// The upright picture that the game draws, and the settings of how it is drawn. In a window that is too wide, the
+/// host centres it.
+struct Screen {
+  static Screen& Instance() { return PerRun<Screen>(); }
+
+  IVec2 size{750, 1334};  ///< pixels
+  int targetFrameRate = 60;
+  int qualityLevel = 2;
+  bool antiAliasing = true;
+
+  /// Height over width.
+  float Tallness() const { return static_cast<float>(size.y) / static_cast<float>(size.x); }
+};
+
+}  // namespace ink

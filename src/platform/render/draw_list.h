@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+
+#include "platform/base/math.h"
+#include "platform/render/texture.h"
+
+namespace ink {
+
+struct FlatVertex {
+  Vec2 position;  ///< pixels from the screen's lower left corner
+  Vec2 uv;
+  std::uint32_t color = 0;  ///< Color::Packed() with alpha premultiplied; with alpha 0 it adds light
+};
+
+/// How flat triangles use the stencil, which is clear when a camera begins.
+enum class Stencil {
+  Ignore,
+  Mark,     ///< draws nothing, and marks where the texture is at least half opaque
+  Unmark,   ///< draws nothing, and takes those marks away
+  Inside,   ///< draws only where marked
+  Outside,  ///< draws only where not marked
+};
+
+struct FlatStyle {
+  const Texture* texture = nullptr;
+  std::optional<Area> clip;  ///< pixels
+  Stencil stencil = Stencil::Ignore;
+
+  bool operator==(const FlatStyle&) const = default;
+};
+
+/// Flat triangles to lay over a camera's picture, in order. Neighbours of equal style share a draw call.
+class DrawList {
+ public:
+  /// Three vertices to a triangle, in either winding.
+  void AddTriangles(const FlatStyle& style, std::span<const FlatVertex> vertices);
+};
+
+}  // namespace ink

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/base/math.h"
+#include "platform/render/texture.h"
+
+namespace ink {
+
+/// A picture known by its resource path: the drawing `path`.svg, or a model's portrait described by `path`.json.
+/// It is a cheap value, and is rasterised into a shared atlas only when it is first drawn.
+class Sprite {
+ public:
+  struct Region {
+    const Texture* texture = nullptr;
+    Area uv;  ///< min is the picture's upper left corner
+  };
+
+  /// No picture.
+  Sprite() = default;
+  /// Fails when there is no such file.
+  static Sprite Load(std::string_view path);
+  /// No picture when there is no such file.
+  static Sprite Find(std::string_view path);
+
+  explicit operator bool() const { return source != nullptr; }
+  bool operator==(const Sprite&) const = default;
+
+  const std::string& Path() const;
+  /// The size it was drawn at, in canvas units.
+  Vec2 NativeSize() const;
+  /// The nine-slice border in canvas units: left, bottom, right, top. Zero for a plain picture.
+  Vec4 Border() const;
+  /// The picture, sharp when it is shown at `scale` pixels to each of its units.
+  Region Rasterised(float scale) const;
+
+ private:
+  struct Source;
+  Source* source = nullptr;
+};
+
+/// The sprites of one folder, by name.
+struct SpriteAtlas {
+  std::string folder;
+
+  Sprite Get(std::string_view name) const;
+  int Count() const;
+};
+
+}  // namespace ink

@@ -61,4 +61,23 @@ class Json {
   std::string absentKey;
 };
 
+template <>
+bool Json::As<bool>() const;
+template <>
+int Json::As<int>() const;
+template <>
+std::int64_t Json::As<std::int64_t>() const;
+template <>
+float Json::As<float>() const;
+template <>
+double Json::As<double>() const;
+template <>
+std::string Json::As<std::string>() const;
+template <>
+Vec2 Json::As<Vec2>() const;
+template <>
+Vec3 Json::As<Vec3>() const;
+template <>
+Color Json::As<Color>() const;
+
 }  // namespace ink

@@ -61,6 +61,7 @@ class Component : public Object {
 
  private:
   friend class Node;
+  friend class Scene;
   friend class Scheduler;
   using Method = void (Component::*)();
 
@@ -69,15 +70,17 @@ class Component : public Object {
   void Wake();
   /// Calls OnEnabled or OnDisabled if the component's running has changed.
   void Refresh();
+  /// Runs OnDestroyed, if the component has woken.
   void Finish();
 
   Node* node = nullptr;
-  std::array<int, kHookCount> hookIndex{-1, -1, -1, -1};
+  std::array<int, kHookCount> hookIndex{};  ///< its place in each of the scheduler's lists
   HookSet hooks = 0;
   bool enabled = true;
   bool awake = false;
   bool running = false;
   bool started = false;
+  bool finished = false;
 };
 
 /// The repeating hooks that T overrides; only those are visited. An override that is not public counts as one too.

@@ -175,18 +175,19 @@ class Node final : public Object {
 
  private:
   friend class Component;
+  friend class RunningRoutine;
   friend class Scene;
-  friend class Scheduler;
   friend class Template;
 
   explicit Node(std::string name);
   void Attach(Component* component, HookSet hooks);
   std::vector<Node*>& Siblings() const;
+  bool ShouldBeActive() const;
   /// Brings activeInHierarchy up to date below this node and runs the hooks that follow from it.
   void RefreshActivity();
   void CollectActivityChanges(std::vector<Ref<Component>>& changed);
+  static void RunActivityHooks(std::span<const Ref<Component>> changed);
   void MarkMoved();
-  void MarkChildrenMoved();
   void UpdatePosition() const;
   void UpdateMatrix() const;
   [[noreturn]] void FailMissing(const std::type_info& type) const;

@@ -45,6 +45,7 @@ class Rect {
   friend class Node;
   /// Follows a change of the parent, the anchors or the size, and passes it on to the children.
   void Refresh();
+  void RefreshChildren();
 
   Node& node;
   Vec2 anchorMin{0.5F};

@@ -55,6 +55,7 @@ class Routine {
     std::suspend_always await_transform(NextFrame) { return {}; }
     std::suspend_always await_transform(EndOfFrame wait);
     std::suspend_always await_transform(const Until& wait);
+    std::suspend_always Sleep(double (*onClock)(), float seconds);
   };
 
   Routine(Routine&& other) noexcept : handle(std::exchange(other.handle, {})) {}
@@ -82,6 +83,7 @@ class RunningRoutine : public Object {
 
  private:
   friend class Scheduler;
+  bool HasOwner() const;
   bool IsDue(bool atFrameEnd) const;
   void Resume();
 

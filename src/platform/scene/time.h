@@ -12,6 +12,8 @@ class Time {
  public:
   static constexpr float kFrame = 1.F / 60;
   static constexpr float kPhysicsStep = 0.02F;
+  /// A wait of a whole number of frames must not take one more through rounding.
+  static constexpr float kTolerance = 1e-5F;
 
   /// The game time that this frame covers: 0 while the game is frozen.
   static float Delta() { return State().delta; }

@@ -1,0 +1,61 @@
+#include "platform/engine.h"
+
+#include "platform/base/random.h"
+#include "platform/host/input.h"
+#include "platform/host/screen.h"
+#include "platform/resources/resources.h"
+#include "platform/scene/scene.h"
+#include "platform/scene/scheduler.h"
+#include "platform/scene/time.h"
+#include "platform/storage/key_value_store.h"
+#include "platform/tween/tween.h"
+
+namespace ink {
+
+Engine::Engine(const Options& options) {
+  detail::EndRun();
+  Resources::SetFolder(options.assetFolder);
+  Random::SeedRun(options.seed);
+  Screen::Instance().size = options.screenSize;
+}
+
+Engine::~Engine() {
+  // Components go first, while the services that their destructors sign off from are still there.
+  Scene::Instance().Drop();
+  detail::EndRun();
+}
+
+void Engine::Step() {
+  Time::Advance();
+  Input::BeginFrame();
+  if (!Time::IsSuspended()) StepGame();
+  Scene::Instance().Settle();
+  KeyValueStore::Instance().EndFrame();
+}
+
+void Engine::StepGame() {
+  Scheduler& scheduler = Scheduler::Instance();
+  for (physicsTime += Time::Delta(); physicsTime >= Time::kPhysicsStep; physicsTime -= Time::kPhysicsStep) {
+    scheduler.Run(Hook::PhysicsStep, &Component::OnPhysicsStep);
+  }
+  scheduler.Run(Hook::Frame, &Component::OnFrame);
+  scheduler.RunDelayedCalls();
+  scheduler.RunRoutines(false);
+  Tween::StepAll();
+  scheduler.Run(Hook::AfterFrame, &Component::OnAfterFrame);
+  Scene::Instance().StepLoading();
+  Scene::Instance().Settle();
+  scheduler.RunRoutines(true);
+}
+
+void Engine::SetFocus(bool focused) {
+  if (focused == hasFocus) return;
+  hasFocus = focused;
+  Scheduler::Instance().Run(Hook::Focus, &Component::OnFocus, focused);
+  // A phone may end an app that is out of sight without telling it.
+  if (!focused) KeyValueStore::Instance().Commit();
+}
+
+void Engine::Quit() { KeyValueStore::Instance().Commit(); }
+
+}  // namespace ink

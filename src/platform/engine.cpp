@@ -3,6 +3,7 @@
 #include "platform/base/random.h"
 #include "platform/host/input.h"
 #include "platform/host/screen.h"
+#include "platform/navigation/crowd.h"
 #include "platform/resources/resources.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/scheduler.h"
@@ -42,6 +43,7 @@ void Engine::StepGame() {
   scheduler.RunDelayedCalls();
   scheduler.RunRoutines(false);
   Tween::StepAll();
+  Crowd::Instance().Step();
   scheduler.Run(Hook::AfterFrame, &Component::OnAfterFrame);
   Scene::Instance().StepLoading();
   Scene::Instance().Settle();

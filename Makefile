@@ -1,0 +1,43 @@
+# Thin wrappers over the CMake presets. ARGS passes options to the game, JOBS limits the build's processes.
+JOBS ?= $(shell nproc)
+BIN := build/release/bin
+PICTURES ?= build/tour
+WERROR := -DINK_WERROR=$(if $(CI),ON,OFF)
+CTEST := ctest --output-on-failure --no-tests=error --timeout 600 -j $(JOBS) --test-dir
+
+.PHONY: run build test tour bench lint sanitize setup configure
+
+run: build
+	@if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
+	  $(BIN)/inkfront $(ARGS); \
+	else \
+	  echo "There is no display, so the game will be played off screen instead."; \
+	  $(MAKE) --no-print-directory tour; \
+	fi
+
+build: configure
+	cmake --build build/release -j $(JOBS)
+
+test: build
+	$(CTEST) build/release
+
+tour: build
+	$(BIN)/inkfront-tour $(PICTURES)
+	@echo "The pictures are in $(PICTURES)/"
+
+bench: build
+	$(BIN)/inkfront-bench $(ARGS)
+
+lint: configure
+	scripts/lint.sh $(JOBS)
+
+sanitize: setup
+	cmake --preset sanitize $(WERROR) --log-level=WARNING
+	cmake --build build/sanitize -j $(JOBS) --target inkfront-tests
+	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/support/foreign_leaks.txt:print_suppressions=0 $(CTEST) build/sanitize
+
+configure: setup
+	cmake --preset release $(WERROR) --log-level=WARNING
+
+setup:
+	@scripts/setup.sh

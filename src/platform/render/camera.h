@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "platform/base/color.h"
 #include "platform/render/draw_list.h"
@@ -17,6 +18,8 @@ class Camera : public Component {
  public:
   /// The running camera that is marked `isMain`, or null.
   static Camera* Main();
+  /// The running cameras in the order in which they draw.
+  static std::vector<Camera*> All();
 
   bool isMain = false;
   /// Cameras draw from the lowest order up, each over the ones before.
@@ -38,6 +41,15 @@ class Camera : public Component {
   Vec3 ViewportToWorld(Vec3 point) const;
   Vec3 ScreenToWorld(Vec3 point) const;
   Ray ScreenRay(Vec2 point) const;
+  /// From world space to the GPU's clip space.
+  Mat4 ViewProjection() const;
+
+  void OnEnabled() override;
+  void OnDisabled() override;
+
+ private:
+  /// Half the width and height of what is seen at a distance.
+  Vec2 HalfView(float distance) const;
 };
 
 }  // namespace ink

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "platform/base/math.h"
 #include "platform/render/texture.h"
@@ -25,8 +26,8 @@ enum class Stencil {
 };
 
 struct FlatStyle {
-  const Texture* texture = nullptr;
-  std::optional<Area> clip;  ///< pixels
+  const Texture* texture = nullptr;  ///< plain white without one
+  std::optional<Area> clip;          ///< pixels
   Stencil stencil = Stencil::Ignore;
 
   bool operator==(const FlatStyle&) const = default;
@@ -35,8 +36,22 @@ struct FlatStyle {
 /// Flat triangles to lay over a camera's picture, in order. Neighbours of equal style share a draw call.
 class DrawList {
  public:
+  struct Batch {
+    FlatStyle style;
+    int first = 0;
+    int count = 0;
+  };
+
   /// Three vertices to a triangle, in either winding.
   void AddTriangles(const FlatStyle& style, std::span<const FlatVertex> vertices);
+  void Clear();
+
+  std::span<const Batch> Batches() const { return batches; }
+  std::span<const FlatVertex> Vertices() const { return allVertices; }
+
+ private:
+  std::vector<Batch> batches;
+  std::vector<FlatVertex> allVertices;
 };
 
 }  // namespace ink

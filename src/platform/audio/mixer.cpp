@@ -1,0 +1,179 @@
+#include "platform/audio/mixer.h"
+
+#define AL_ALEXT_PROTOTYPES
+#include <AL/al.h>
+#include <AL/alc.h>
+#include <AL/alext.h>
+
+#include <array>
+#include <unordered_map>
+
+#include "platform/audio/audio_clip.h"
+#include "platform/audio/synthesiser.h"
+#include "platform/base/failure.h"
+#include "platform/base/log.h"
+#include "platform/base/math.h"
+#include "platform/scene/time.h"
+
+namespace ink {
+namespace {
+
+constexpr int kVoices = 48;
+/// Beyond this many voices, only a clip that is not sounding yet gets one.
+constexpr int kCrowd = 20;
+constexpr int kCopiesOfAClip = 4;
+/// Copies that start closer together than this are heard as one louder sound.
+constexpr double kEchoSeconds = 0.045;
+
+struct Voice {
+  ALuint source = 0;
+  Mixer::VoiceId id = 0;
+  const AudioClip* clip = nullptr;  ///< null while the voice is known to be free
+  double startTime = 0;
+};
+
+bool IsSounding(const Voice& voice) {
+  ALint state = AL_STOPPED;
+  alGetSourcei(voice.source, AL_SOURCE_STATE, &state);
+  return state == AL_PLAYING || state == AL_PAUSED;
+}
+
+}  // namespace
+
+struct Mixer::Output {
+  /// Takes over the device. Null when there is none or it cannot play.
+  static std::unique_ptr<Output> Open(ALCdevice* device, std::vector<ALCint> attributes) {
+    if (device == nullptr) return nullptr;
+    auto output = std::make_unique<Output>();
+    output->device = device;
+    attributes.insert(attributes.end(), {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, ALC_HRTF_SOFT, ALC_FALSE, 0});
+    output->context = alcCreateContext(device, attributes.data());
+    if (output->context == nullptr) return nullptr;
+    alcMakeContextCurrent(output->context);
+    for (Voice& voice : output->voices) alGenSources(1, &voice.source);
+    return output;
+  }
+
+  ~Output() {
+    if (context != nullptr) {
+      for (const Voice& voice : voices) alDeleteSources(1, &voice.source);
+      for (const auto& [clip, buffer] : buffers) alDeleteBuffers(1, &buffer);
+      alcMakeContextCurrent(nullptr);
+      alcDestroyContext(context);
+    }
+    alcCloseDevice(device);
+  }
+
+  ALuint BufferOf(const AudioClip& clip) {
+    ALuint& buffer = buffers[&clip];
+    if (buffer == 0) {
+      const std::span<const float> samples = clip.Samples();
+      alGenBuffers(1, &buffer);
+      alBufferData(buffer, AL_FORMAT_MONO_FLOAT32, samples.data(), static_cast<ALsizei>(samples.size_bytes()),
+                   kSampleRate);
+    }
+    return buffer;
+  }
+
+  /// A free voice, if the clip deserves one.
+  Voice* Admit(const AudioClip& clip, bool looping) {
+    Voice* free = nullptr;
+    int busy = 0;
+    int copies = 0;
+    for (Voice& voice : voices) {
+      if (voice.clip != nullptr && !IsSounding(voice)) voice.clip = nullptr;
+      if (voice.clip == nullptr) {
+        free = &voice;
+        continue;
+      }
+      ++busy;
+      if (voice.clip != &clip || looping) continue;
+      if (Time::Real() - voice.startTime < kEchoSeconds) return nullptr;
+      ++copies;
+    }
+    return copies == 0 || (copies < kCopiesOfAClip && busy < kCrowd) ? free : nullptr;
+  }
+
+  ALCdevice* device = nullptr;
+  ALCcontext* context = nullptr;
+  std::array<Voice, kVoices> voices;
+  std::unordered_map<const AudioClip*, ALuint> buffers;
+  VoiceId lastId = 0;
+
+  /// Calls `use` with the source of a voice that is still sounding.
+  template <class Use>
+  static void With(const std::unique_ptr<Output>& output, VoiceId id, Use use) {
+    if (!output || id == 0) return;
+    const auto voice = std::ranges::find(output->voices, id, &Voice::id);
+    if (voice != output->voices.end() && IsSounding(*voice)) use(voice->source);
+  }
+};
+
+namespace {
+
+void Apply(ALuint source, const Mixer::Settings& settings) {
+  alSourcef(source, AL_GAIN, Clamp01(settings.volume));
+  alSourcef(source, AL_PITCH, settings.pitch);
+  alSourcei(source, AL_LOOPING, settings.looping ? AL_TRUE : AL_FALSE);
+}
+
+}  // namespace
+
+Mixer::Mixer() = default;
+Mixer::~Mixer() = default;
+
+void Mixer::OpenDevice() {
+  output.reset();
+  output = Output::Open(alcOpenDevice(nullptr), {});
+  if (!output) Log::Warning("there is no sound device, so the game is silent");
+  SetVolume(volume);
+}
+
+void Mixer::OpenLoopback() {
+  output.reset();
+  output = Output::Open(alcLoopbackOpenDeviceSOFT(nullptr), {ALC_FREQUENCY, kSampleRate, ALC_FORMAT_CHANNELS_SOFT,
+                                                             ALC_MONO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT});
+  if (!output) Fail("cannot mix sound into memory");
+  SetVolume(volume);
+}
+
+std::vector<float> Mixer::ReadLoopback(float seconds) {
+  std::vector<float> samples(static_cast<std::size_t>(seconds * kSampleRate));
+  if (output) alcRenderSamplesSOFT(output->device, samples.data(), static_cast<ALCsizei>(samples.size()));
+  return samples;
+}
+
+void Mixer::SetVolume(float value) {
+  volume = Clamp01(value);
+  if (output) alListenerf(AL_GAIN, muted ? 0 : volume);
+}
+
+void Mixer::SetMuted(bool value) {
+  muted = value;
+  SetVolume(volume);
+}
+
+void Mixer::Prepare(const AudioClip& clip) {
+  if (output) output->BufferOf(clip);
+}
+
+Mixer::VoiceId Mixer::Play(const AudioClip& clip, const Settings& settings) {
+  played.Emit(clip);
+  Voice* voice = output ? output->Admit(clip, settings.looping) : nullptr;
+  if (voice == nullptr) return 0;
+  *voice = {voice->source, ++output->lastId, &clip, Time::Real()};
+  alSourcei(voice->source, AL_BUFFER, static_cast<ALint>(output->BufferOf(clip)));
+  Apply(voice->source, settings);
+  alSourcePlay(voice->source);
+  return voice->id;
+}
+
+void Mixer::Adjust(VoiceId id, const Settings& settings) {
+  Output::With(output, id, [&settings](ALuint source) { Apply(source, settings); });
+}
+
+void Mixer::SetPaused(VoiceId id, bool paused) { Output::With(output, id, paused ? alSourcePause : alSourcePlay); }
+
+void Mixer::Stop(VoiceId id) { Output::With(output, id, alSourceStop); }
+
+}  // namespace ink

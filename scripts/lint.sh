@@ -4,25 +4,27 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=${1:-$(nproc)}
 
-find src tools bench tests -name '*.h' -o -name '*.cpp' | xargs -P "$jobs" -n 50 clang-format --dry-run --Werror
+sources() { git ls-files --cached --others --exclude-standard -- "$@"; }
+
+sources '*.h' '*.cpp' | xargs -P "$jobs" -n 50 clang-format --dry-run --Werror
 
 broken=0
 forbid() {
   local rule=$1 pattern=$2
   shift 2
-  if grep -rnE "^#include [<\"]($pattern)" "$@"; then
+  if git grep --untracked -nE "^#include [<\"]($pattern)" -- "$@"; then
     echo "^ $rule" >&2
     broken=1
   fi
 }
 back_ends='SDL|GLES|EGL|AL/|sqlite3|ft2build|freetype|fontconfig|recastnavigation|nlohmann'
 forbid "the platform knows nothing of the game" '(core|data|sdk|battle|battle_ui|home|store|content|app)/' src/platform
-forbid "back ends stay in the platform's .cpp files" "$back_ends" src --exclude-dir=platform
-forbid "back ends stay in the platform's .cpp files" "$back_ends" src --include='*.h'
+forbid "back ends stay in the platform's .cpp files" "$back_ends" src ':!src/platform'
+forbid "back ends stay in the platform's .cpp files" "$back_ends" 'src/*.h'
 forbid "data, sdk and battle include no screen" 'battle_ui/|home/[a-z_]+\.h' src/data src/sdk src/battle
-forbid "only the app includes content" 'content/' src --exclude-dir=content --exclude-dir=app
+forbid "only the app includes content" 'content/' src ':!src/content' ':!src/app'
 [ "$broken" -eq 0 ]
 
 # Tests are left to the compiler's warnings: their macros cost clang-tidy minutes and tell it nothing.
-find src tools bench -name '*.cpp' | xargs -P "$jobs" -n 4 clang-tidy -p build/release --quiet 2>&1 |
+sources '*.cpp' ':!tests' | xargs -P "$jobs" -n 4 clang-tidy -p build/release --quiet 2>&1 |
   { grep -v 'warnings\? generated\.$' || true; }

@@ -4,7 +4,19 @@
 
 namespace ink {
 
-enum class Ease { Linear, InQuad, OutQuad, InOutQuad, InOutSine, InCubic, OutCubic, InQuart, OutQuart, InOutQuart, OutBack };
+enum class Ease {
+  Linear,
+  InQuad,
+  OutQuad,
+  InOutQuad,
+  InOutSine,
+  InCubic,
+  OutCubic,
+  InQuart,
+  OutQuart,
+  InOutQuart,
+  OutBack
+};
 
 /// The eased share for a share of time in 0..1.
 float Evaluate(Ease ease, float time);

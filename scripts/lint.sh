@@ -25,6 +25,7 @@ forbid "data, sdk and battle include no screen" 'battle_ui/|home/[a-z_]+\.h' src
 forbid "only the app includes content" 'content/' src ':!src/content' ':!src/app'
 [ "$broken" -eq 0 ]
 
+# Version 16, since the default one cannot read the standard library's ranges.
 # Tests are left to the compiler's warnings: their macros cost clang-tidy minutes and tell it nothing.
-sources '*.cpp' ':!tests' | xargs -P "$jobs" -n 4 clang-tidy -p build/release --quiet 2>&1 |
+sources '*.cpp' ':!tests' | xargs -P "$jobs" -n 4 clang-tidy-16 -p build/release --quiet 2>&1 |
   { grep -v 'warnings\? generated\.$' || true; }

@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(
-  g++ cmake ninja-build ccache mold pkg-config clang-format clang-tidy
+  g++ cmake ninja-build ccache mold pkg-config clang-format clang-tidy-16
   libsdl2-dev libsdl2-image-dev libgles-dev libegl1 libegl-mesa0 libgl1-mesa-dri
   libfreetype-dev libfontconfig-dev fonts-manrope fonts-noto-cjk
   libopenal-dev libsqlite3-dev librecast-dev

@@ -4,6 +4,7 @@
 #include "platform/host/input.h"
 #include "platform/host/screen.h"
 #include "platform/navigation/crowd.h"
+#include "platform/render/particles/particle_field.h"
 #include "platform/resources/resources.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/scheduler.h"
@@ -48,6 +49,7 @@ void Engine::StepGame() {
   Scene::Instance().StepLoading();
   Scene::Instance().Settle();
   scheduler.RunRoutines(true);
+  ParticleField::Instance().Step();
 }
 
 void Engine::SetFocus(bool focused) {

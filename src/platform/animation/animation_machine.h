@@ -43,13 +43,15 @@ class AnimationMachine : public Animator {
  private:
   void CatchUp() override;
   std::uint32_t BitOf(std::string_view name) const;
-  bool Holds(const Transition& transition, std::string_view trigger) const;
-  void Follow(std::string_view trigger);
+  /// All but its trigger and its wait for the clip.
+  bool Holds(const Transition& transition) const;
+  double DueAt(const Transition& transition) const;
+  void Take(const Transition& transition, double moment);
 
   const Definition* definition;
   std::string_view state;
   std::uint32_t bools = 0;
-  double changedAt = 0;  ///< on the clock: the last change of a bool
+  double changedAt = 0;  ///< on the clock: the last change of a bool or of the state
 };
 
 }  // namespace ink

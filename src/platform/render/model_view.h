@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 
 #include "platform/render/drawable.h"
 #include "platform/render/model/model.h"
@@ -23,7 +22,6 @@ class ModelView : public Drawable {
   bool showsShadow = true;
 
   const Model& GetModel() const { return *model; }
-  void SetModel(std::shared_ptr<const Model> value);
   /// A new child node at one of the model's named points, such as "muzzle". Fails when it has no such point.
   Node& AddPointNode(std::string_view point) const;
 
@@ -31,7 +29,7 @@ class ModelView : public Drawable {
 
  private:
   friend class Animator;
-  void DrawShadow(WorldList& list);
+  void DrawShadow(WorldList& list, float scale);
 
   std::shared_ptr<const Model> model;
   Ref<Animator> animator;

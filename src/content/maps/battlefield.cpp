@@ -44,7 +44,9 @@ void BuildBattlefield() {
   Node& meadow = Node::Create("meadow_1");
   meadow.Add<ModelView>("Model/Map/meadow_1");
   meadow.Add<Light>().lighting.haze = kHaze;
-  Node::Create("Stronghold").Add<ModelView>("Model/Base/base_destroy_1");
+  Node& stronghold = Node::Create("Stronghold");
+  stronghold.Add<ModelView>("Model/Base/base_destroy_1");
+  stronghold.Add<ClipPlayer>();
   AddGuard();
 }
 

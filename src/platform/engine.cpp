@@ -11,6 +11,7 @@
 #include "platform/scene/time.h"
 #include "platform/storage/key_value_store.h"
 #include "platform/tween/tween.h"
+#include "platform/ui/ui_system.h"
 
 namespace ink {
 
@@ -30,8 +31,10 @@ Engine::~Engine() {
 void Engine::Step() {
   Time::Advance();
   Input::BeginFrame();
+  UiSystem::Instance().RouteInput();
   if (!Time::IsSuspended()) StepGame();
   Scene::Instance().Settle();
+  UiSystem::Instance().Arrange();
   KeyValueStore::Instance().EndFrame();
 }
 

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/base/per_run.h"
+#include "platform/render/sprite.h"
+
+namespace ink {
+
+/// The pages that all sprites and glyphs of a run share, so that a screen takes few draw calls.
+class Atlas {
+ public:
+  static constexpr int kPageSize = 2048;
+
+  static Atlas& Instance() { return PerRun<Atlas>(); }
+
+  Sprite::Region Add(const Pixels& picture);
+
+ private:
+  /// A row of pictures of about one height.
+  struct Shelf {
+    Texture* page = nullptr;
+    IVec2 next;
+    int height = 0;
+  };
+
+  Shelf& ShelfFor(IVec2 size);
+
+  std::vector<std::unique_ptr<Texture>> pages;
+  std::vector<Shelf> shelves;
+  int usedHeight = 0;  ///< of the last page
+};
+
+}  // namespace ink

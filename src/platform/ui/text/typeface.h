@@ -1,0 +1,49 @@
+#pragma once
+
+#include <string>
+#include <unordered_map>
+
+#include "platform/render/texture.h"
+
+struct FT_FaceRec_;
+struct FT_LibraryRec_;
+
+namespace ink {
+
+/// An installed font file. It never changes and is slow to open, so one serves every run of the process.
+class Typeface {
+ public:
+  /// The size of a glyph and of its outline and shadow, in pixels.
+  struct Cut {
+    int size = 0;
+    float outline = 0;
+    int shadow = 0;
+
+    auto operator<=>(const Cut&) const = default;
+  };
+  struct Picture {
+    Pixels pixels;
+    IVec2 upperLeft;  ///< from the pen, y up
+  };
+
+  /// The closest match among the installed fonts. Fails when there is none at all.
+  static Typeface& Named(const std::string& family, const std::string& style);
+
+  Typeface(const std::string& family, const std::string& style);
+  ~Typeface();
+  Typeface(const Typeface&) = delete;
+  Typeface& operator=(const Typeface&) = delete;
+
+  bool Has(char32_t character) const;
+  /// In ems.
+  float Advance(char32_t character);
+  /// White; with an outline, the whole shape that lies behind the letter.
+  Picture Rasterise(char32_t character, const Cut& cut);
+
+ private:
+  FT_LibraryRec_* library = nullptr;
+  FT_FaceRec_* face = nullptr;
+  std::unordered_map<char32_t, float> advances;
+};
+
+}  // namespace ink

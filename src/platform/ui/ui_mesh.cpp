@@ -1,0 +1,34 @@
+#include "platform/ui/ui_mesh.h"
+
+namespace ink {
+
+UiMesh::UiMesh(DrawList& list, const FlatStyle& style, const Projection& projection, Color tint, float sharpness)
+    : list(list), style(style), projection(projection), tint(tint), sharpness(sharpness) {
+  SetColor(kWhite);
+}
+
+void UiMesh::SetColor(Color value, bool additive) {
+  const Color shown = value * tint;
+  packedColor = Color{shown.r * shown.a, shown.g * shown.a, shown.b * shown.a, additive ? 0 : shown.a}.Packed();
+}
+
+void UiMesh::AddTriangle(const std::array<Corner, 3>& corners) {
+  const auto vertex = [this](const Corner& corner) {
+    return FlatVertex{projection.ToScreen(corner.position), corner.uv, packedColor};
+  };
+  list.AddTriangles(style, std::array{vertex(corners[0]), vertex(corners[1]), vertex(corners[2])});
+}
+
+void UiMesh::AddQuad(const Area& area, const Area& uv) {
+  if (area.max.x <= area.min.x || area.max.y <= area.min.y) return;
+  AddCorners({Vec2(area.min.x, area.max.y), area.max, Vec2(area.max.x, area.min.y), area.min}, uv);
+}
+
+void UiMesh::AddCorners(const std::array<Vec2, 4>& clockwiseFromUpperLeft, const Area& uv) {
+  const Corner upperLeft{clockwiseFromUpperLeft[0], uv.min};
+  const Corner lowerRight{clockwiseFromUpperLeft[2], uv.max};
+  AddTriangle({upperLeft, Corner{clockwiseFromUpperLeft[1], {uv.max.x, uv.min.y}}, lowerRight});
+  AddTriangle({upperLeft, lowerRight, Corner{clockwiseFromUpperLeft[3], {uv.min.x, uv.max.y}}});
+}
+
+}  // namespace ink

@@ -34,6 +34,15 @@ IVec2 SizeForDesktop() {
 /// With no display, SDL falls back on drivers that show nothing.
 bool ShowsNothing(std::string_view driver) { return driver == "offscreen" || driver == "dummy" || driver == "evdev"; }
 
+/// Starts a driver that shows something, unless the user has chosen one.
+bool StartVideo() {
+  if (SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr) return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+  // Looking for a desktop that is not there prints complaints of its own.
+  const bool desktop = std::string_view(SDL_GetPlatform()) != "Linux" || SDL_getenv("DISPLAY") != nullptr ||
+                       SDL_getenv("WAYLAND_DISPLAY") != nullptr;
+  return desktop && SDL_InitSubSystem(SDL_INIT_VIDEO) == 0 && !ShowsNothing(SDL_GetCurrentVideoDriver());
+}
+
 void PostKey(const SDL_KeyboardEvent& event) {
   const SDL_Keycode key = event.keysym.sym;
   if (event.type == SDL_KEYUP) {
@@ -135,10 +144,7 @@ Window::Window(const Options& options) : native(std::make_unique<Native>()) {
   // Off screen nobody reads events, so an interrupt must end the process as it usually does.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, options.offScreen ? "1" : "0");
   if (options.offScreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-  const bool driverWasChosen = SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || (!driverWasChosen && ShowsNothing(SDL_GetCurrentVideoDriver()))) {
-    Fail("there is no display to open a window on");
-  }
+  if (!StartVideo()) Fail("there is no display to open a window on");
 
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);

@@ -67,13 +67,14 @@ struct Window::Native {
 
   SDL_Window* window = nullptr;
   SDL_GLContext context = nullptr;
+  bool keepsDriver = false;
   std::optional<Clock::time_point> steppedUntil;
 };
 
 Window::Native::~Native() {
   if (context != nullptr) SDL_GL_DeleteContext(context);
   if (window != nullptr) SDL_DestroyWindow(window);
-  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  if (!keepsDriver) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 IVec2 Window::Native::SurfaceSize() const {
@@ -156,6 +157,8 @@ Window::Window(const Options& options) : native(std::make_unique<Native>()) {
                                     size.y, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (native->window != nullptr) native->context = SDL_GL_CreateContext(native->window);
   if (native->context == nullptr) Fail("OpenGL ES 3 is not available: {}", SDL_GetError());
+  // Tools and tests open many of these. The graphics driver is slow to load, and leaks each time it is unloaded.
+  native->keepsDriver = options.offScreen && SDL_GL_LoadLibrary(nullptr) == 0;
   SDL_SetWindowMinimumSize(native->window, kSmallestSize.x, kSmallestSize.y);
   SDL_GL_SetSwapInterval(1);
 }

@@ -10,6 +10,7 @@
 #include "platform/render/particle_effect.h"
 #include "platform/render/png.h"
 #include "platform/render/render_texture.h"
+#include "platform/render/world_sprite.h"
 #include "support/engine_test.h"
 
 namespace ink {
@@ -113,6 +114,16 @@ TEST_F(RendererTest, ABlastShowsAndThenEnds) {
   Wait(1.2F);
   EXPECT_FALSE(blast.IsPlaying());
   EXPECT_EQ(PixelAt({}), kBlue.Packed());
+}
+
+TEST_F(RendererTest, APortraitCanLieOnTheGroundAsASprite) {
+  WorldSprite& sprite = Node::Create("Card").Add<WorldSprite>(Sprite::Load("Atlas/Cards/rifleman"), Vec2(60));
+  sprite.GetNode().SetAngles({90, 0, 0});
+  const std::uint32_t helmet = PixelAt({0, 0, 23});
+  EXPECT_GT(helmet & 0xff, 2 * (helmet >> 16 & 0xff)) << "crimson, at the picture's top";
+  EXPECT_EQ(PixelAt({-28, 0, 28}), kBlue.Packed());
+  sprite.SetAlpha(0);
+  EXPECT_EQ(PixelAt({0, 0, 23}), kBlue.Packed());
 }
 
 TEST_F(RendererTest, ALineFadesWithItsTint) {

@@ -43,6 +43,7 @@ Emitter ReadEmitter(const Json& json) {
                   .gravity = json["gravity"].Or(0.F),
                   .drag = json["drag"].Or(0.F),
                   .look = ReadLook(json["look"]),
+                  .sprite = json["sprite"].Exists() ? Sprite::Load(json["sprite"].As<std::string>()) : Sprite(),
                   .soft = json["soft"].Or(false),
                   .sizes = ReadSteps(json["size"], 1.F),
                   .colors = ReadSteps(json["color"], kWhite),

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/base/color.h"
-#include "platform/base/math.h"
+#include "platform/render/sprite.h"
 
 namespace ink {
 
@@ -29,6 +29,7 @@ struct Emitter {
   float drag = 0;
 
   Look look = Look::Facing;
+  Sprite sprite;             ///< without one, a round spot
   bool soft = false;         ///< a spot that fades from its middle, not one with a firm edge
   std::vector<float> sizes;  ///< these two are spread evenly over a particle's life
   std::vector<Color> colors;

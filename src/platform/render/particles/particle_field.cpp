@@ -123,7 +123,8 @@ void ParticleField::Draw(const Particle& particle, float age, WorldList& list) {
   const float radius = AtShare(emitter.sizes, share) * particle.size * particle.scale / 2;
   if (!list.Sees(center, radius * 2)) return;
   const std::uint32_t color = BlendColor(AtShare(emitter.colors, share) * particle.tint, emitter.glow);
-  const Sprite::Region picture = emitter.soft ? list.Glow() : list.Disc();
+  const Sprite::Region spot = emitter.soft ? list.Glow() : list.Disc();
+  const Sprite::Region picture = emitter.sprite ? emitter.sprite.Rasterised(1) : spot;
   const float angle = Radians(particle.angle + particle.spin * age);
   Vec2 across = Vec2(std::cos(angle), std::sin(angle)) * radius;
   Vec2 along(-across.y, across.x);

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/scene/component.h"
+
+namespace ink {
+
+class CanvasGroup;
+
+/// Shows the first scene for a while and then loads "Launch".
+class Loading : public Component {
+ public:
+  float waitTime = 10;  ///< game time
+
+  void OnFrame() override;
+};
+
+/// The start-up object: it sets the device up, loads "Main" and fades its cover away over it.
+class Launch : public Component {
+ public:
+  static void OnFBInited();
+
+  // Set by the scene.
+  Ref<CanvasGroup> mask;
+
+  void InitSDK() { EnterGame(); }
+  void EnterGame();
+  void LoadGameScene();
+
+  void OnFirstFrame() override;
+};
+
+}  // namespace ink

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/scene/component.h"
+
+namespace ink {
+
+class Image;
+class Text;
+
+/// Loads "Main" in the background behind a percentage that climbs by one a frame.
+class ZoLoadingScene : public Component {
+ public:
+  // Set by the scene.
+  Ref<Text> txt;
+  Ref<Image> fillImg;
+
+  void OnWake() override;
+  void OnEnabled() override;
+
+ private:
+  Routine LoadMain();
+  void ShowProgress();
+
+  int currentProgress = 0;
+  int targetProgress = 0;
+};
+
+}  // namespace ink

@@ -1,0 +1,94 @@
+#include "sdk/plugin_manager.h"
+
+#include <fmt/core.h>
+
+#include <limits>
+
+#include "platform/base/log.h"
+#include "platform/host/device.h"
+#include "platform/host/screen.h"
+#include "platform/scene/time.h"
+#include "platform/storage/key_value_store.h"
+#include "sdk/zo_manager.h"
+
+namespace ink {
+namespace {
+
+constexpr const char* kNodeName = "[PluginManager]";
+
+int Saturated(std::int64_t seconds) {
+  return static_cast<int>(std::clamp<std::int64_t>(seconds, 0, std::numeric_limits<int>::max()));
+}
+
+}  // namespace
+
+PluginManager& PluginManager::Instance() {
+  const auto& instance = PerRun<Ref<PluginManager>>();
+  // Nothing wakes by itself while a scene is being built.
+  if (!instance) Node::Create(kNodeName).Add<PluginManager>().OnWake();
+  return *instance;
+}
+
+void PluginManager::OnWake() {
+  auto& instance = PerRun<Ref<PluginManager>>();
+  if (instance == this) return;
+  if (instance) return GetNode().Destroy();
+  instance = this;
+  GetNode().SetName(kNodeName);
+  GetNode().Persist();
+  InitWorldTime();
+}
+
+int PluginManager::UnixTimeFrom1970() const {
+  return Saturated(_unixTimeFrom1970 + static_cast<std::int64_t>(Time::Real() - _realtimeSinceStartup));
+}
+
+void PluginManager::InitWorldTime() {
+  const LocalTime now = Device::Instance().localTime();
+  _realtimeSinceStartup = Time::Real();
+  _unixTimeFrom1970 = Saturated(now.seconds);
+  todayDateString = now.DateString();
+  Log::Info(fmt::format("本地时间:{}  {}", todayDateString, _unixTimeFrom1970));
+}
+
+void PluginManager::UpdateWorldTime(const Callback<bool>& callback) {
+  if (!timeIsOK) InitWorldTime();
+  timeIsOK = true;
+  callback(true);
+}
+
+void PluginManager::PerformanceOptimize() {
+  constexpr int kLowTierMemoryMb = 4607;
+  const Device& device = Device::Instance();
+  // The marker keeps a phone's gallery out of the game's folder.
+  const std::string marker = device.dataFolder + "/.nomedia";
+  if (!device.dataFolder.empty() && !Device::FileExists(marker)) Device::WriteFile(marker, "");
+  isHighDevice = device.memoryMb > kLowTierMemoryMb;
+  if (!isHighDevice) Screen::Instance().antiAliasing = false;
+}
+
+void PluginManager::ShowRewardsAd(std::string_view placement, Callback<bool> callback) {
+  ZOManager::Instance().ShowRewardVideo(placement, std::move(callback));
+}
+
+void PluginManager::RestorePurchases(Callback<bool> callback) { Start(AnswerNextFrame(std::move(callback))); }
+
+Routine PluginManager::AnswerNextFrame(Callback<bool> callback) {
+  co_await NextFrame{};
+  callback(true);
+}
+
+bool PluginManager::IsPurchaseCached(std::string_view id) const {
+  const std::string& folder = Device::Instance().dataFolder;
+  return !folder.empty() && Device::FileExists(fmt::format("{}/{}", folder, id));
+}
+
+void PluginManager::OnIDFA(std::string_view text) {
+  std::exchange(idfaCallback, {})(text == "Null" ? std::nullopt : AdvertisingId(text));
+}
+
+int PluginManager::Count(std::string_view key) { return KeyValueStore::Instance().GetInt(key); }
+
+void PluginManager::SetCount(std::string_view key, int value) { KeyValueStore::Instance().SetInt(key, value); }
+
+}  // namespace ink

@@ -1,0 +1,146 @@
+#include "sdk/zo_manager.h"
+
+#include <fmt/core.h>
+
+#include "platform/base/log.h"
+#include "platform/host/device.h"
+#include "platform/host/input.h"
+#include "platform/publisher/publisher.h"
+#include "platform/scene/time.h"
+#include "sdk/zo_channel.h"
+#include "sdk/zo_push_item_limit.h"
+
+namespace ink {
+
+ZOManager& ZOManager::Instance() { return *PerRun<Ref<ZOManager>>(); }
+
+ZOManager* ZOManager::Find() { return PerRun<Ref<ZOManager>>().Get(); }
+
+void ZOManager::OnWake() {
+  if (Find() == nullptr) PerRun<Ref<ZOManager>>() = this;
+  GetNode().Persist();
+  for (const Ref<Node>& each : {pushItem, load_msg, quitObj, vivoFkObj, Banner}) each->SetActive(false);
+  Log::Info("GA>>>初始化");
+  Publisher::Instance().SendEvent(ZoEvent::app_loading_show, {});
+  Log::Info("GA>>>初始化结束");
+}
+
+void ZOManager::OnFrame() {
+  if (!Input::BackReleased()) return;
+  if (Publisher::Instance().HasExitDialog()) {
+    Publisher::Instance().OpenExitDialog();
+  } else {
+    ShowQuit();
+  }
+}
+
+bool ZOManager::IsADReady(std::string_view placement) {
+  if (ZOChannel::Instance().isPingCe) return true;
+  if (!Publisher::Instance().IsAdReady(placement)) return false;
+  Track(ZoEvent::ad_video_ready, "ad_pos", placement);
+  return true;
+}
+
+void ZOManager::ShowRewardVideo(std::string_view placement, Callback<bool> callback) {
+  Log::Info("展示激励广告位置");
+  Publisher::Instance().OpenVideo(placement, {this, [this, callback = std::move(callback)](bool watched) {
+                                                if (watched) videoWatched.Emit();
+                                                callback(watched);
+                                              }});
+}
+
+void ZOManager::ShowAD(std::string_view placement) { Publisher::Instance().OpenInterstitial(placement); }
+
+void ZOManager::ShowNativeAd() { ShowSlot(*load_msg, ZoVideoStr::load_msg, true); }
+
+void ZOManager::HideNativeAd() { ShowSlot(*load_msg, ZoVideoStr::load_msg, false); }
+
+void ZOManager::ShowPushItem(bool show) {
+  ShowSlot(*pushItem, ZoVideoStr::mini_video, show && !ZOChannel::Instance().isPingCe);
+}
+
+void ZOManager::ShowSlot(Node& slot, std::string_view placement, bool show) {
+  slot.SetActive(show);
+  if (show) {
+    Publisher::Instance().OpenSlot(placement, slot);
+  } else {
+    Publisher::Instance().CloseAd(placement);
+  }
+}
+
+void ZOManager::AddPushLimit(ZoPushItemLimit& limit) { pushLimitArr.emplace_back(limit); }
+
+void ZOManager::LessAndCheckPush(ZoPushItemLimit& limit) {
+  std::erase_if(pushLimitArr, [&limit](const auto& each) { return !each || each == &limit; });
+  CheckCanShowPush();
+}
+
+bool ZOManager::CheckCanShowPush() {
+  if (!pushLimitArr.empty()) return false;
+  ZoGameEvent::Instance().checkPush.Emit();
+  return true;
+}
+
+void ZOManager::SetCloseBanner(bool on) {
+  if (cor) cor->Stop();
+  if (on) cor = Start(KeepBannerClosed());
+}
+
+Routine ZOManager::KeepBannerClosed() {
+  while (true) {
+    co_await Seconds{1};
+    Publisher::Instance().CloseAd(ZoVideoStr::banner);
+  }
+}
+
+void ZOManager::ShowQuit() {
+  if (showQuitGame) return;
+  ShowPushItem(false);
+  ShowNativeAd();
+  showQuitGame = true;
+  Time::SetScale(0);
+  quitObj->SetActive(true);
+}
+
+void ZOManager::CloseQuit() {
+  quitObj->SetActive(false);
+  showQuitGame = false;
+  HideNativeAd();
+  Time::SetScale(1);
+}
+
+void ZOManager::QuitGame() {
+  Time::SetScale(1);
+  Device::Instance().Quit();
+}
+
+void ZOManager::Track(std::string_view event, std::string_view key, std::string_view value) {
+  Publisher::Instance().SendEvent(event, {{std::string(key), std::string(value)}});
+}
+
+void ZOManager::GetServerConfig() {
+  constexpr int kVersion = 1;
+  if (!isGameParamInfoGot) Publisher::Instance().RequestConfiguration(kVersion, {this, &ZOManager::OnServerConfig});
+}
+
+void ZOManager::OnServerConfig(bool received) {
+  const std::string difficulty = Publisher::Instance().ConfigurationValue("nd");
+  Log::Info(fmt::format("GetGameParamInfo,result: {},nd:{}", received ? "True" : "False", difficulty));
+  if (received) isGameParamInfoGot = true;
+}
+
+void ZOManager::ShowWeb(std::string_view address) {
+  if (address.starts_with("http://") || address.starts_with("https://")) {
+    Device::Instance().openAddress(std::string(address));
+  } else {
+    Log::Warning(fmt::format("not a web address: {}", address));
+  }
+}
+
+void ZOManager::OpenPrivacyPolicy() { Publisher::Instance().OpenPage(Publisher::Page::PrivacyPolicy); }
+
+void ZOManager::OpenUserAgree() { Publisher::Instance().OpenPage(Publisher::Page::UserAgreement); }
+
+void ZOManager::OpenMoreGame() { Publisher::Instance().OpenPage(Publisher::Page::MoreGames); }
+
+}  // namespace ink

@@ -1,0 +1,191 @@
+#include "driver/commands.h"
+
+#include <charconv>
+#include <iomanip>
+#include <sstream>
+
+#include "driver/driver.h"
+#include "platform/base/failure.h"
+#include "platform/host/screen.h"
+#include "platform/publisher/local_publisher.h"
+#include "platform/resources/json_text.h"
+#include "platform/scene/scene.h"
+#include "platform/scene/time.h"
+#include "platform/storage/key_value_store.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+#include "platform/ui/pointer_router.h"
+#include "platform/ui/text.h"
+
+namespace ink {
+namespace {
+
+struct Word {
+  std::string text;
+  bool quoted = false;
+};
+
+template <class Number>
+Number Parse(const std::string& text) {
+  constexpr double kLargest = 2147483647;
+  Number value = 0;
+  const char* end = text.data() + text.size();
+  const auto [stop, error] = std::from_chars(text.data(), end, value);
+  const bool inRange = std::abs(static_cast<double>(value)) <= kLargest;
+  if (error != std::errc() || stop != end || !inRange) Fail("{} is not a number that fits", text);
+  return value;
+}
+
+/// One command being run: the words after its name, and its answer so far.
+struct Call {
+  Driver& driver;
+  std::vector<Word> words;
+  JsonText answer;
+
+  const std::string& operator[](std::size_t index) const { return words[index].text; }
+  Vec2 Point(std::size_t index) const { return {Parse<float>((*this)[index]), Parse<float>((*this)[index + 1])}; }
+  float Duration(std::size_t index, float fallback = 0) const {
+    constexpr float kLongest = 3e7;
+    const float seconds = index < words.size() ? Parse<float>((*this)[index]) : fallback;
+    if (seconds < 0 || seconds > kLongest) Fail("{} is not a duration", seconds);
+    return seconds;
+  }
+};
+
+std::vector<Word> Split(std::string_view line) {
+  std::istringstream stream{std::string(line)};
+  std::vector<Word> words;
+  while (stream >> std::ws && !stream.eof() && stream.peek() != '#') {
+    Word& word = words.emplace_back();
+    word.quoted = stream.peek() == '"';
+    stream >> std::quoted(word.text);
+  }
+  return words;
+}
+
+void Set(Call& call) {
+  KeyValueStore& store = KeyValueStore::Instance();
+  if (call.words[1].quoted) return store.SetString(call[0], call[1]);
+  if (call[1].find('.') != std::string::npos) return store.SetFloat(call[0], Parse<float>(call[1]));
+  store.SetInt(call[0], Parse<int>(call[1]));
+}
+
+void Get(Call& call) {
+  const SavedValue* value = KeyValueStore::Instance().Find(call[0]);
+  std::string json = "null";
+  if (const auto* text = std::get_if<std::string>(value)) json = JsonText::Quote(*text);
+  if (const auto* whole = std::get_if<int>(value)) json = std::to_string(*whole);
+  if (const auto* real = std::get_if<float>(value)) json = fmt::format("{}", *real);
+  call.answer.Raw("value", json);
+}
+
+void Tap(Call& call) { call.words.size() == 1 ? call.driver.Tap(call[0]) : call.driver.Tap(call.Point(0)); }
+
+void Type(Call& call) {
+  std::string text;
+  for (const Word& word : call.words) text += (text.empty() ? "" : " ") + word.text;
+  call.driver.Type(text);
+}
+
+void Video(Call& call) {
+  constexpr std::string_view kModes[] = {"manual", "watch", "fail", "none"};
+  const auto* mode = std::ranges::find(kModes, call[0]);
+  if (mode == std::end(kModes)) Fail("expected watch, fail, none or manual");
+  call.driver.GetGame().GetPublisher().videoMode = static_cast<LocalPublisher::VideoMode>(mode - kModes);
+}
+
+std::string Describe(Node& node) {
+  const Area area = Canvas::ScreenArea(node);
+  const float top = static_cast<float>(Screen::Instance().size.y) - area.max.y;
+  JsonText json;
+  json.Text("path", node.Path());
+  json.Raw("rect", fmt::format("[{:.1f},{:.1f},{:.1f},{:.1f}]", area.min.x, top, area.Size().x, area.Size().y));
+  if (const Text* text = node.Get<Text>()) json.Text("text", text->text).Flag("overflow", text->Overflows());
+  if (const Image* image = node.Get<Image>()) {
+    if (image->sprite) json.Text("sprite", image->sprite.Path());
+    if (image->fill != Image::Fill::Whole) json.Number("fill", image->fillAmount);
+  }
+  if (PointerRouter::PressTargetOf(&node) == &node) json.Flag("pressable", Driver::PressPoint(node).has_value());
+  return json.Done();
+}
+
+void Ui(Call& call) {
+  std::vector<std::string> nodes;
+  for (Node* root : Scene::Instance().Roots()) {
+    root->Visit([&nodes](Node& node) {
+      const bool shown = node.IsActiveInHierarchy() && node.FindRect() != nullptr && Canvas::RootOf(node) != nullptr;
+      if (shown) nodes.push_back(Describe(node));
+    });
+  }
+  call.answer.Raw("nodes", JsonText::List(nodes));
+}
+
+void World(Call& call) {
+  const Scene& scene = Scene::Instance();
+  call.answer.Text("scene", scene.ActiveName()).Number("timeScale", Time::Scale()).Number("nodes", scene.NodeCount());
+}
+
+void Events(Call& call) {
+  std::vector<std::string> events;
+  for (const Driver::Event& event : call.driver.TakeEvents()) {
+    JsonText attributes;
+    for (const auto& [key, value] : event.attributes) attributes.Text(key, value);
+    JsonText json;
+    json.Text("kind", event.kind).Text("name", event.name);
+    if (!event.attributes.empty()) json.Raw("attributes", attributes.Done());
+    if (!event.level.empty()) json.Text("level", event.level);
+    events.push_back(json.Done());
+  }
+  call.answer.Raw("events", JsonText::List(events));
+}
+
+struct Command {
+  std::string_view name;
+  std::string_view arguments;
+  std::size_t fewest;
+  std::size_t most;
+  void (*run)(Call&);
+};
+
+constexpr Command kCommands[] = {
+    {"set", "KEY VALUE", 2, 2, Set},
+    {"get", "KEY", 1, 1, Get},
+    {"wait", "SECONDS", 1, 1, [](Call& call) { call.driver.Wait(call.Duration(0)); }},
+    {"until", "NAME [SECONDS]", 1, 2, [](Call& call) { call.driver.Until(call[0], call.Duration(1, 30)); }},
+    {"boot", "", 0, 0, [](Call& call) { call.driver.Boot(); }},
+    {"tap", "NAME | X Y", 1, 2, Tap},
+    {"drag", "X1 Y1 X2 Y2 [SECONDS]", 4, 5,
+     [](Call& call) { call.driver.Drag(call.Point(0), call.Point(2), call.Duration(4, 0.5F)); }},
+    {"reveal", "NAME", 1, 1, [](Call& call) { call.driver.Reveal(call[0]); }},
+    {"back", "", 0, 0, [](Call& call) { call.driver.Back(); }},
+    {"type", "TEXT", 1, SIZE_MAX, Type},
+    {"away", "SECONDS", 1, 1, [](Call& call) { call.driver.Away(call.Duration(0)); }},
+    {"video", "watch | fail | none | manual", 1, 1, Video},
+    {"open", "PATH", 1, 1, [](Call& call) { call.driver.Open(call[0]); }},
+    {"ui", "", 0, 0, Ui},
+    {"world", "", 0, 0, World},
+    {"events", "", 0, 0, Events},
+    {"shot", "FILE.png", 1, 1, [](Call& call) { call.driver.Shot(call[0]); }},
+};
+
+}  // namespace
+
+std::optional<Answer> Execute(Driver& driver, std::string_view line) {
+  const std::vector<Word> words = Split(line);
+  if (words.empty()) return std::nullopt;
+  try {
+    const auto* command = std::ranges::find(kCommands, words[0].text, &Command::name);
+    if (command == std::end(kCommands)) Fail("there is no command {}", words[0].text);
+    Call call{driver, {words.begin() + 1, words.end()}};
+    if (call.words.size() < command->fewest || call.words.size() > command->most) {
+      Fail("usage: {} {}", command->name, command->arguments);
+    }
+    call.answer.Flag("ok", true);
+    command->run(call);
+    return Answer{true, call.answer.Done()};
+  } catch (const Failure& failure) {
+    return Answer{false, JsonText().Flag("ok", false).Text("error", failure.what()).Done()};
+  }
+}
+
+}  // namespace ink

@@ -1,6 +1,7 @@
 #include "app/game.h"
 
 #include "app/build_info.h"
+#include "core/localization/localization_control.h"
 #include "platform/host/device.h"
 #include "platform/host/screen.h"
 #include "platform/publisher/local_publisher.h"
@@ -23,7 +24,7 @@ Game::Game(const LaunchOptions& options, std::uint64_t seed)
     Device::Instance().dataFolder = options.dataFolder;
     publisher->KeepAnalyticsIn(options.dataFolder + "/analytics.jsonl");
   }
-  if (options.language) KeyValueStore::Instance().SetInt("_LOCALIZATION_", static_cast<int>(*options.language));
+  if (options.language) LocalizationControl::Instance().SetLanguage(*options.language);
 
   content::Register(options.build);
   Scene::Instance().Load(0);

@@ -28,8 +28,14 @@ IVec2 ParseSize(std::string_view text) {
 std::optional<LanguageCode> LanguageFromTag(std::string_view tag) {
   using enum LanguageCode;
   constexpr std::pair<std::string_view, LanguageCode> kTags[] = {
-      {"en", English},  {"fr", French}, {"de", German},                 {"ru", Russian},
-      {"ja", Japanese}, {"ko", Korean}, {"zh-Hans", ChineseSimplified}, {"zh-Hant", ChineseTraditional},
+      {"en", English},
+      {"fr", French},
+      {"de", German},
+      {"ru", Russian},
+      {"ja", Japanese},
+      {"ko", Korean},
+      {"zh-Hans", ChineseSimplified},
+      {"zh-Hant", ChineseTraditional},
   };
   for (const auto& [known, language] : kTags) {
     if (known == tag) return language;
@@ -54,7 +60,8 @@ std::optional<int> ParseOptions(int argc, const char* const* argv, const std::st
   app.add_option("--assets", options.assetFolder, "Where the assets are")->check(CLI::ExistingDirectory);
   app.add_option_function<std::string>("--size", setSize, "The screen's size in pixels")->type_name("WxH");
   app.add_option_function<std::string>("--language", setLanguage, "en, fr, de, ru, ja, ko, zh-Hans or zh-Hant");
-  app.add_option_function<std::string>("--boot", setBoot, "The first scene")->check(CLI::IsMember({"launch", "progress"}));
+  app.add_option_function<std::string>("--boot", setBoot, "The first scene")
+      ->check(CLI::IsMember({"launch", "progress"}));
   app.add_option("--channel", options.channel, "The store that the publisher reports");
   app.add_flag("--test-build", options.build.isTest, "Behave as a test build");
   app.add_flag("--review-build", options.build.isReview, "Behave as a build for a store's reviewers");

@@ -1,10 +1,13 @@
 #include "content/content.h"
 
 #include "content/scenes/scenes.h"
+#include "content/ui/widgets.h"
 
 namespace ink::content {
 
 void Register(const Build& build) {
+  RegisterWidgets();
+  RegisterPublisherPanels();
   RegisterBootScenes(build);
   RegisterMainScene();
 }

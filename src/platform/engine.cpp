@@ -4,6 +4,7 @@
 #include "platform/host/input.h"
 #include "platform/host/screen.h"
 #include "platform/navigation/crowd.h"
+#include "platform/publisher/publisher.h"
 #include "platform/render/particles/particle_field.h"
 #include "platform/resources/resources.h"
 #include "platform/scene/scene.h"
@@ -31,8 +32,11 @@ Engine::~Engine() {
 void Engine::Step() {
   Time::Advance();
   Input::BeginFrame();
+  // The key that closes a video must not reach the game beneath it as well.
+  const bool wasSuspended = Time::IsSuspended();
+  Publisher::Instance().Step();
   UiSystem::Instance().RouteInput();
-  if (!Time::IsSuspended()) StepGame();
+  if (!wasSuspended && !Time::IsSuspended()) StepGame();
   Scene::Instance().Settle();
   UiSystem::Instance().Arrange();
   KeyValueStore::Instance().EndFrame();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "platform/scene/component.h"
 
@@ -16,8 +17,9 @@ class ZOChannel : public Component {
   static Channel CheckChannel();
 
   // Set by the scene.
-  bool isTest = false;    ///< a test build, with the developer panel
-  bool isPingCe = false;  ///< a review build
+  bool isTest = false;     ///< a test build, with the developer panel
+  bool isPingCe = false;   ///< a review build
+  std::string policyHost;  ///< the site of the legal pages
 
   /// The publisher is asked once a run.
   Channel GetChannel();

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include "core/widgets/block_loading.h"
+#include "core/widgets/ui_float_text.h"
 #include "platform/base/log.h"
 #include "platform/host/device.h"
 #include "platform/host/input.h"
@@ -47,6 +49,7 @@ void ZOManager::ShowRewardVideo(std::string_view placement, Callback<bool> callb
                                                 if (watched) videoWatched.Emit();
                                                 callback(watched);
                                               }});
+  BlockLoading::Hide();
 }
 
 void ZOManager::ShowAD(std::string_view placement) { Publisher::Instance().OpenInterstitial(placement); }
@@ -136,6 +139,8 @@ void ZOManager::ShowWeb(std::string_view address) {
     Log::Warning(fmt::format("not a web address: {}", address));
   }
 }
+
+void ZOManager::ShowFloatText(std::string text, Sprite icon) { floatText->ShowFloatTxt(std::move(text), icon); }
 
 void ZOManager::OpenPrivacyPolicy() { Publisher::Instance().OpenPage(Publisher::Page::PrivacyPolicy); }
 

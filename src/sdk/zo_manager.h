@@ -3,12 +3,14 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/render/sprite.h"
 #include "platform/scene/component.h"
 #include "platform/scene/signal.h"
 #include "sdk/zo_names.h"
 
 namespace ink {
 
+class UIFloatText;
 class ZoPushItemLimit;
 
 /// The one object through which the game talks to the publisher: videos, advert slots, analytics and the exit dialog.
@@ -29,6 +31,7 @@ class ZOManager : public Component {
   Ref<Node> quitObj;
   Ref<Node> vivoFkObj;
   Ref<Node> Banner;
+  Ref<UIFloatText> floatText;
 
   /// Multiplies every enemy's hit points and attack.
   float difficultyParam = 1;
@@ -38,7 +41,7 @@ class ZOManager : public Component {
   Signal<> videoWatched;
 
   bool IsADReady(std::string_view placement);
-  /// Answers true for a video that was watched to its end.
+  /// Hides the blocking overlay at once, and answers true for a video that was watched to its end.
   void ShowRewardVideo(std::string_view placement, Callback<bool> callback);
   /// An interstitial.
   void ShowAD(std::string_view placement);
@@ -72,6 +75,7 @@ class ZOManager : public Component {
   void OpenMoreGame();
   void ShowVivoFk() { vivoFkObj->SetActive(true); }
   void HideVivoFk() { vivoFkObj->SetActive(false); }
+  void ShowFloatText(std::string text, Sprite icon);
 
   void OnWake() override;
   void OnFrame() override;

@@ -4,6 +4,7 @@
 #include <iomanip>
 #include <sstream>
 
+#include "core/localization/localization_control.h"
 #include "driver/driver.h"
 #include "platform/base/failure.h"
 #include "platform/host/screen.h"
@@ -94,6 +95,12 @@ void Video(Call& call) {
   call.driver.GetGame().GetPublisher().videoMode = static_cast<LocalPublisher::VideoMode>(mode - kModes);
 }
 
+void Language(Call& call) {
+  const std::optional<LanguageCode> language = LanguageFromTag(call[0]);
+  if (!language) Fail("there is no language {}", call[0]);
+  LocalizationControl::Instance().SetLanguage(*language);
+}
+
 std::string Describe(Node& node) {
   const Area area = Canvas::ScreenArea(node);
   const float top = static_cast<float>(Screen::Instance().size.y) - area.max.y;
@@ -162,6 +169,7 @@ constexpr Command kCommands[] = {
     {"away", "SECONDS", 1, 1, [](Call& call) { call.driver.Away(call.Duration(0)); }},
     {"video", "watch | fail | none | manual", 1, 1, Video},
     {"open", "PATH", 1, 1, [](Call& call) { call.driver.Open(call[0]); }},
+    {"language", "CODE", 1, 1, Language},
     {"ui", "", 0, 0, Ui},
     {"world", "", 0, 0, World},
     {"events", "", 0, 0, Events},

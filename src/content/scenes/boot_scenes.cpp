@@ -1,5 +1,5 @@
-#include "content/scenes/parts.h"
 #include "content/scenes/scenes.h"
+#include "content/ui/kit/kit.h"
 #include "core/startup/launch.h"
 #include "core/startup/zo_loading_scene.h"
 #include "platform/scene/scene.h"
@@ -8,18 +8,14 @@
 namespace ink::content {
 namespace {
 
-using namespace parts;
-
-constexpr int kTitleOrder = 50;
-
 /// The game's emblem and name over the whole screen, which they shut off from touches.
 Node& BuildTitle(const char* name) {
   Node& root = Node::Create(name);
-  MakeOverlay(root, kTitleOrder);
-  AddBackdrop(root, kNight);
-  AddPicture(root, "emblem", "Sprite/Title/emblem", {0, 150}, {740, 740});
-  AddLettering(root, "name", -170, 124).text = "INKFRONT";
-  AddPicture(root, "stroke", "Sprite/Title/stroke", {0, -275}, {600, 60});
+  root.Add<Canvas>(nullptr, kTitleOrder);
+  AddCover(root, "backdrop", kNavy);
+  AddIcon(root, "emblem", At(0, 150, 740, 740), "Sprite/Title/emblem");
+  AddLabel(root, "name", At(0, -170, 690, 190), {.size = 124}).text = "INKFRONT";
+  AddPanel(root, "stroke", At(0, -275, 600, 60), "Sprite/Title/stroke");
   return root;
 }
 
@@ -33,18 +29,19 @@ void BuildLaunch() {
 void BuildProgress() {
   Node& root = BuildTitle("Progress");
   auto& scene = root.Add<ZoLoadingScene>();
-  scene.fillImg = root.Find("stroke")->Require<Image>();
-  scene.fillImg->fill = Image::Fill::FromLeft;
-  scene.txt = AddLettering(root, "txt", -370, 36);
+  scene.fillImg = AddBar(root, "fillImg", At(0, -420, 520, 40));
+  scene.txt = AddLabel(root, "txt", At(0, -480, 520, 50), {.size = 32});
 }
 
 }  // namespace
 
 void RegisterBootScenes(const Build& build) {
-  Scene& scenes = Scene::Instance();
-  scenes.Register(build.bootsWithProgress ? Scene::Description{"Progress", BuildProgress}
-                                          : Scene::Description{"Loading", BuildLoading});
-  scenes.Register({"Launch", BuildLaunch});
+  const auto buildFirst = [build] {
+    BuildSdkObject(build);
+    build.bootsWithProgress ? BuildProgress() : BuildLoading();
+  };
+  Scene::Instance().Register({build.bootsWithProgress ? "Progress" : "Loading", buildFirst});
+  Scene::Instance().Register({"Launch", BuildLaunch});
 }
 
 }  // namespace ink::content

@@ -1,9 +1,9 @@
 #include "core/startup/scene_tools.h"
 
+#include "platform/scene/rect.h"
 #include "platform/scene/scene.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/button.h"
-#include "platform/scene/rect.h"
 
 namespace ink {
 namespace {

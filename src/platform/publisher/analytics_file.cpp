@@ -19,7 +19,8 @@ void AnalyticsFile::Add(std::string_view name, const Publisher::Attributes& attr
 void AnalyticsFile::Flush() {
   if (pending.empty()) return;
   std::error_code error;
-  if (std::filesystem::file_size(path, error) >= kCapBytes && !error) std::filesystem::rename(path, path + ".old", error);
+  if (std::filesystem::file_size(path, error) >= kCapBytes && !error)
+    std::filesystem::rename(path, path + ".old", error);
   // Analytics are not worth a complaint to the player: what cannot be written is dropped.
   std::ofstream file(path, std::ios::app);
   for (const Entry& entry : std::exchange(pending, {})) {

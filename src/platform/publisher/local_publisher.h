@@ -51,7 +51,9 @@ class LocalPublisher : public Publisher {
   void CloseAd(std::string_view placement) override;
   void SendEvent(std::string_view name, const Attributes& attributes) override;
   void LevelStarted(std::string_view level) override { SendEvent("level_start", {{"level", std::string(level)}}); }
-  void LevelFinished(std::string_view level, std::string_view score) override { LevelEnded("level_finish", level, score); }
+  void LevelFinished(std::string_view level, std::string_view score) override {
+    LevelEnded("level_finish", level, score);
+  }
   void LevelFailed(std::string_view level, std::string_view score) override { LevelEnded("level_fail", level, score); }
   void RequestConfiguration(int version, Callback<bool> onResult) override;
   std::string ConfigurationValue(std::string_view /*key*/) const override { return {}; }

@@ -12,8 +12,8 @@ bool IsBetween(float value, float a, float b) { return value >= std::min(a, b) &
 bool PathCollect::IsInPolygon(Vec3 point, const Points& polygon) {
   bool inside = false;
   for (std::size_t i = 0; i < polygon.size(); ++i) {
-    const Vec3 a = polygon[i];
-    const Vec3 b = polygon[(i + 1) % polygon.size()];
+    const Vec3& a = polygon[i];
+    const Vec3& b = polygon[(i + 1) % polygon.size()];
     if ((a.y > point.y) == (b.y > point.y)) continue;
     if (point.x < Lerp(a.x, b.x, (point.y - a.y) / (b.y - a.y))) inside = !inside;
   }

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "data/save/saved_int.h"
+
+namespace ink {
+
+/// The saved step of each lesson of the tutorial, from 0 until it is done.
+class GuideData {
+ public:
+  static constexpr int kDone = -1;
+
+  INK_SAVED_INT(GuideCount, 0)    ///< the first battle
+  INK_SAVED_INT(GuideBorn, 0)     ///< the first enemies come from a fixed place
+  INK_SAVED_INT(GuideMall, 0)     ///< drawing and equipping a card
+  INK_SAVED_INT(GuideUpgrade, 0)  ///< upgrading a card
+  INK_SAVED_INT(GuideStore, 0)    ///< the store
+  INK_SAVED_INT(GuideHero, 0)     ///< the first commander
+  INK_SAVED_INT(GuideEvent, 0)    ///< the event
+  INK_SAVED_INT(GuidePass, 0)     ///< the battle pass
+
+  /// Ends the lessons that come no later than the commander's.
+  static void GuideOver() {
+    for (const auto set :
+         {SetGuideCount, SetGuideBorn, SetGuideMall, SetGuideUpgrade, SetGuidePass, SetGuideStore, SetGuideHero})
+      set(kDone);
+  }
+};
+
+}  // namespace ink

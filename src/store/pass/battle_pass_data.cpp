@@ -1,0 +1,20 @@
+#include "store/pass/battle_pass_data.h"
+
+#include "platform/storage/key_value_store.h"
+#include "store/pass/battle_pass_manager.h"
+
+namespace ink {
+
+void BattlePassData::SetExp(int value) {
+  const int levelBefore = Level();
+  saved::Set("BattlePassExp", value);
+  if (Level() != levelBefore) BattlePassManager::Instance().onLevelChanged.Emit(Level());
+}
+
+std::string BattlePassData::GetRefreshTaskTime() { return KeyValueStore::Instance().GetString("RefreshTaskTime"); }
+
+void BattlePassData::SetRefreshTaskTime(std::string_view time) {
+  KeyValueStore::Instance().SetString("RefreshTaskTime", time);
+}
+
+}  // namespace ink

@@ -15,8 +15,6 @@ class BattlePassTest : public EngineTest {
 
 TEST_F(BattlePassTest, EachOfThreeDifferentTasksPaysOnceAndTheLastSetsTheRefresh) {
   Device::Instance().SimulateClock(*LocalTime::Parse("2026-03-31T10:00:00"));
-  std::vector<int> levels;
-  pass.onLevelChanged.Connect(&RunOwner(), [&levels](int level) { levels.push_back(level); });
   pass.SetTask();
   const std::set<int> today{BattlePassData::GetTaskID(0), BattlePassData::GetTaskID(1), BattlePassData::GetTaskID(2)};
   ASSERT_EQ(today.size(), 3U);
@@ -32,7 +30,6 @@ TEST_F(BattlePassTest, EachOfThreeDifferentTasksPaysOnceAndTheLastSetsTheRefresh
     pass.AddTaskProgress(id, std::numeric_limits<int>::max());
   }
   EXPECT_EQ(BattlePassData::Exp(), 250);
-  EXPECT_EQ(levels, std::vector{2});
   EXPECT_EQ(BattlePassData::GetTaskBoxProgress(), 3);
   EXPECT_EQ(BattlePassData::GetRefreshTaskTime(), "2026-04-01T10:00:00");
 
@@ -41,14 +38,14 @@ TEST_F(BattlePassTest, EachOfThreeDifferentTasksPaysOnceAndTheLastSetsTheRefresh
 }
 
 TEST_F(BattlePassTest, TheRedDotShowsWhatCanBeClaimedNow) {
-  EXPECT_TRUE(pass.ShowRed(false));
+  EXPECT_TRUE(pass.ShowRed());
   BattlePassData::SetNormalItemGot(0);
-  EXPECT_FALSE(pass.ShowRed(false));
-  EXPECT_TRUE(pass.ShowRed(true));
+  BattlePassData::SetVideoItemGot(0);
+  EXPECT_FALSE(pass.ShowRed());
 
   for (int i = 0; i < 4; ++i) BattlePassData::AddTaskBoxProgress();
   EXPECT_EQ(BattlePassData::GetTaskBoxProgress(), 3);
-  EXPECT_TRUE(pass.ShowRed(false));
+  EXPECT_TRUE(pass.ShowRed());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "content/scenes/scenes.h"
 #include "core/audio/audio_manager.h"
 #include "core/pool_manager.h"
+#include "data/save/game_data_manager.h"
 #include "platform/render/camera.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/canvas.h"
@@ -30,7 +31,8 @@ struct SceneMusic : Component {
 void BuildMain() {
   BuildBattlefield();
   BuildRootCanvas();
-  Node::Create("PoolManager").Add<PoolManager>();
+  Node::Create("PoolManager").Add<PoolManager>().isSingleton = true;
+  Node::Create("GameDataManager").Add<GameDataManager>();
   Node::Create("Music").Add<SceneMusic>();
 }
 

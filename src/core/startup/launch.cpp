@@ -1,5 +1,7 @@
 #include "core/startup/launch.h"
 
+#include "core/game_timer.h"
+#include "data/save/game_data.h"
 #include "platform/base/log.h"
 #include "platform/host/device.h"
 #include "platform/host/input.h"
@@ -10,6 +12,7 @@
 #include "platform/tween/tween.h"
 #include "platform/ui/canvas.h"
 #include "sdk/plugin_manager.h"
+#include "store/tasks/task_model.h"
 
 namespace ink {
 
@@ -27,6 +30,7 @@ void Launch::OnFirstFrame() {
   GetNode().Persist();
   PluginManager::Instance().PerformanceOptimize();
   PluginManager::Instance().UpdateWorldTime();
+  TaskModel::GetInstance().CheckError();
   EnterGame();
 }
 
@@ -44,6 +48,8 @@ void Launch::LoadGameScene() {
   constexpr float kFadeDelay = 0.2F;
   constexpr float kFadeSeconds = 0.35F;
   Scene::Instance().Load("Main");
+  if (GameData::LastIdleCoinTime() == 0) GameData::SetLastIdleCoinTime(GameTimer::From1970Timestamp());
+  if (GameData::LastIdleDiamTime() == 0) GameData::SetLastIdleDiamTime(GameTimer::From1970Timestamp());
   Tween::Fade(*mask, 0, kFadeSeconds).Delay(kFadeDelay).Then({&GetNode(), &Node::Destroy});
 }
 

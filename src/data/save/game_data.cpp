@@ -6,6 +6,7 @@
 #include "data/cards/card_model.h"
 #include "data/global_model.h"
 #include "platform/storage/key_value_store.h"
+#include "sdk/zo_manager.h"
 #include "store/pass/battle_pass_manager.h"
 #include "store/tasks/task_model.h"
 
@@ -17,7 +18,6 @@ constexpr int kFirstCommanderId = 3000;
 
 struct Unsaved {
   Signal<> balanceChanged;
-  Signal<> videoForDiamCountChanged;
   bool isShowPower = false;
 };
 
@@ -119,9 +119,7 @@ void GameData::SetAddInkTime(int time) {
 void GameData::SetVideoForDiamCount(int value) {
   constexpr int kMostVideos = 5;
   saved::Set("VideoForDiamCount", std::min(value, kMostVideos));
-  VideoForDiamCountChanged().Emit();
+  if (ZOManager* sdk = ZOManager::Find()) sdk->CheckCanShowPush();
 }
-
-Signal<>& GameData::VideoForDiamCountChanged() { return PerRun<Unsaved>().videoForDiamCountChanged; }
 
 }  // namespace ink

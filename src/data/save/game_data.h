@@ -80,7 +80,6 @@ class GameData {
   /// Videos toward the free gems, at most 5.
   static int VideoForDiamCount() { return saved::Get("VideoForDiamCount"); }
   static void SetVideoForDiamCount(int value);
-  static Signal<>& VideoForDiamCountChanged();
 
   INK_SAVED_INT(NuclearFirst, 0)
   INK_SAVED_INT(SupportFreeCount, 0)

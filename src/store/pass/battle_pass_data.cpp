@@ -1,14 +1,15 @@
 #include "store/pass/battle_pass_data.h"
 
 #include "platform/storage/key_value_store.h"
-#include "store/pass/battle_pass_manager.h"
+#include "sdk/zo_manager.h"
 
 namespace ink {
 
 void BattlePassData::SetExp(int value) {
   const int levelBefore = Level();
   saved::Set("BattlePassExp", value);
-  if (Level() != levelBefore) BattlePassManager::Instance().onLevelChanged.Emit(Level());
+  ZOManager* sdk = ZOManager::Find();
+  if (sdk != nullptr && Level() != levelBefore) sdk->TrackBattlePass("passLevel", std::to_string(Level()));
 }
 
 std::string BattlePassData::GetRefreshTaskTime() { return KeyValueStore::Instance().GetString("RefreshTaskTime"); }

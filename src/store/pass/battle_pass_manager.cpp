@@ -4,6 +4,7 @@
 #include "data/save/game_data_manager.h"
 #include "platform/base/failure.h"
 #include "platform/host/device.h"
+#include "sdk/zo_manager.h"
 #include "store/pass/battle_pass_data.h"
 
 namespace ink {
@@ -31,7 +32,7 @@ void BattlePassManager::AddTaskProgress(int id, int val) {
   BattlePassData::AddExp(kTaskExp);
   BattlePassData::SetTaskFinish(id, 1);
   BattlePassData::AddTaskBoxProgress();
-  onTaskFinished.Emit();
+  if (ZOManager* sdk = ZOManager::Find()) sdk->TrackTask("finishTask", "1");
   if (GetFinishTasks() >= BattlePassData::kTaskSlots) {
     BattlePassData::SetRefreshTaskTime((Device::Instance().localTime() + LocalTime::kDay).ToString());
   }
@@ -54,11 +55,11 @@ int BattlePassManager::GetFinishTasks() const {
 
 void BattlePassManager::NewDayCheck() { GameDataManager::ResetIfNewDay(); }
 
-bool BattlePassManager::ShowRed(bool isVideoReady) const {
+bool BattlePassManager::ShowRed() const {
   if (BattlePassData::GetTaskBoxProgress() >= BattlePassData::kFullTaskBox) return true;
   for (int row = 0; row < BattlePassData::Level(); ++row) {
     if (!BattlePassData::IfNormalItemGot(row)) return true;
-    if (isVideoReady && !BattlePassData::IfVideoItemGot(row)) return true;
+    if (!BattlePassData::IfVideoItemGot(row) && ZOManager::Instance().IsADReady("coin_mfzs")) return true;
   }
   return false;
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/singleton.h"
-#include "platform/scene/signal.h"
 #include "store/pass/battle_pass_models.h"
 
 namespace ink {
@@ -9,10 +8,6 @@ namespace ink {
 /// Draws the daily tasks and turns their progress into pass experience.
 class BattlePassManager : public Singleton<BattlePassManager> {
  public:
-  // For the analytics.
-  Signal<int> onLevelChanged;
-  Signal<> onTaskFinished;
-
   /// Draws three different tasks, and starts every kind of task afresh.
   void SetTask();
   /// The one entry for progress on a TaskID, whether or not it is among today's tasks.
@@ -22,7 +17,7 @@ class BattlePassManager : public Singleton<BattlePassManager> {
 
   void NewDayCheck();
   /// Whether there is something to claim. Rewards for a video count only while one is ready.
-  bool ShowRed(bool isVideoReady) const;
+  bool ShowRed() const;
 };
 
 }  // namespace ink

@@ -1,0 +1,133 @@
+#include "battle/battle_test.h"
+#include "battle/effects/area_towers.h"
+#include "battle/effects/arrows_ctrl.h"
+#include "battle/effects/lightning_towers.h"
+#include "battle/effects/volley_towers.h"
+#include "battle/skills/hazards.h"
+#include "battle/units/enemy_entity.h"
+
+namespace ink {
+namespace {
+
+class AttacksTest : public BattleTest {
+ protected:
+  template <class Effect>
+  static Effect& Arc() {
+    auto& effect = Node::Create("arc").Add<Effect>();
+    effect.arrows = &Template::Load("Other/Arc");
+    effect.startTranform = effect.GetNode();
+    return effect;
+  }
+
+  const Template& spark = Template::Load("Other/Spark");
+};
+
+TEST_F(AttacksTest, TroopsSpreadOverNearlyEqualTargetsAndGiveTheirWeightBackOnce) {
+  const EntityBase& near = Dummy({0, 0, 30});
+  const EntityBase& far = Dummy({2, 0, 30});
+  EntityBase& first = Draw(kRifleman, {});
+  EntityBase& second = Draw(kRifleman, {});
+  first.FindTarget();
+  second.FindTarget();
+  EXPECT_EQ(first.target, &near);
+  EXPECT_EQ(second.target, &far);
+  first.GetHit(1e6);
+  first.GetHit(1e6);
+  EXPECT_EQ(near.weighted, 0);
+}
+
+TEST_F(AttacksTest, ASplashStrikesItsWholeSquareAlsoWhenItsVictimsDie) {
+  for (const float x : {-2.F, 0.F, 2.F}) Dummy({x, 0, 22.9F}, 1);
+  const EntityBase& onTheEdge = Dummy({3, 0, 20}, 1);
+  ArrowsCtrl& shot = ArrowsCtrl::Mount(spark.Make(), Node::Create("gun"));
+  shot.targetPos = {0, 0, 20};
+  shot.isRange = true;
+  shot.rangeValue = 3;
+  shot.value = 5;
+  shot.Init();
+  driver.Wait(1);
+  ASSERT_EQ(units.enemyEntitieList.size(), 1U);
+  EXPECT_EQ(onTheEdge.hpValue, 1);
+}
+
+TEST_F(AttacksTest, VolleysDealTheirTotalsAndNothingOnceTheFightIsOver) {
+  EntityBase& enemy = Dummy({0, 0, 20});
+  auto& gun = Node::Create("gun").Add<OrdinaryTower>();
+  auto& rockets = gun.GetNode().Add<RocketTower>();
+  gun.arrows = rockets.arrows = &spark;
+  rockets.atkPoint1 = rockets.atkPoint2 = gun.GetNode();
+  gun.TowerEffect(&enemy, 100, 0);
+  rockets.TowerEffect(&enemy, 10, 0);
+  driver.Wait(2);
+  EXPECT_EQ(enemy.hpValue, 880);
+
+  rockets.TowerEffect(units.strongHold.Get(), 10, 0);
+  driver.Wait(0.2F);
+  fight.InitFightLevel(1);
+  driver.Wait(2);
+  EXPECT_EQ(units.strongHold->hpValue, units.strongHold->maxHpValue);
+}
+
+TEST_F(AttacksTest, ArcsStrikeThreeAndAnEnemysFallsBackOnTheHeadquarters) {
+  std::vector<EntityBase*> row;
+  for (int i = 0; i < 4; ++i) row.push_back(&Dummy({2 * i, 0, 10}));
+  Arc<LightningTower>().TowerEffect(row[3], 1, 0);
+  Arc<RayTower>().TowerEffect(row[0], 10, 0);
+  driver.Wait(1.5F);
+  const double lost[] = {21, 11, 1, 0};
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(1000 - row[i]->hpValue, lost[i]) << i;
+
+  Arc<EnemyLightningTower>().TowerEffect(nullptr, 7, 0);
+  EXPECT_EQ(units.strongHold->maxHpValue - units.strongHold->hpValue, 7);
+}
+
+TEST_F(AttacksTest, ASlamThrowsATroopUpAndItLandsAgain) {
+  EntityBase& troop = Draw(kRifleman, {5, 0, 5});
+  auto& slam = Node::Create("ape").Add<KingKongTower>();
+  slam.rangeValue = 1;
+  slam.TowerEffect(&troop, 1, 4);
+  driver.Wait(0.25F);
+  EXPECT_GT(troop.Position().y, 5);
+  driver.Wait(1);
+  EXPECT_EQ(troop.Position().y, 0);
+  EXPECT_GT(troop.Position().x, 6);
+  EXPECT_EQ(troop.StateType(), Enums::EntityState::Idle);
+}
+
+TEST_F(AttacksTest, AMineGoesOffOnceForAnEnemyWithinThreeUnits) {
+  const Ref<EntityBase> mine = Draw(kMine, {0, 0, 20});
+  const EntityBase& bystander = Dummy({3, 0, 20});
+  driver.Wait(1);
+  EXPECT_EQ(bystander.hpValue, 1000);
+  Dummy({0, 0, 22.9F});
+  driver.Wait(1.5F);
+  EXPECT_EQ(bystander.hpValue, 910);
+  EXPECT_FALSE(mine);
+  fight.EndFight(true);
+}
+
+TEST_F(AttacksTest, TheDomeStopsShotsNearTheHeadquartersButNoHazard) {
+  EntityBase& inside = Draw(kRifleman, {5, 0, 0});
+  EntityBase& outside = Draw(kRifleman, {60, 0, 0});
+  fight.isIronCurtain = true;
+  inside.GetHit(10.0);
+  outside.GetHit(10.0);
+  EXPECT_EQ(inside.hpValue, 50);
+  EXPECT_EQ(outside.hpValue, 40);
+  BlastBothArmies({}, 0.5F);
+  EXPECT_EQ(inside.hpValue, 25);
+}
+
+TEST_F(AttacksTest, AnEngineerMendsTheHeadquartersWhileABarricadeCrumbles) {
+  units.strongHold->GetHit(30.0);
+  Draw(kEngineer, {20, 0, 0});
+  const EntityBase& barricade = Draw(kBarricade, {0, 0, 30});
+  driver.Wait(19);
+  EXPECT_EQ(units.strongHold->hpValue, units.strongHold->maxHpValue);
+  EXPECT_FALSE(barricade.IsDead());
+  driver.Wait(1.1F);
+  EXPECT_TRUE(barricade.IsDead());
+}
+
+}  // namespace
+}  // namespace ink

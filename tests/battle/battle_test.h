@@ -1,0 +1,72 @@
+#pragma once
+
+#include "battle/entity_manager.h"
+#include "battle/field/enemy_box.h"
+#include "battle/fight_manager.h"
+#include "battle/fight_view.h"
+#include "battle/units/stronghold_entity.h"
+#include "platform/scene/scene.h"
+#include "support/play_test.h"
+
+namespace ink {
+
+/// A screen that only notes how fights end and what they ask of the player.
+class NotingView : public FightView {
+ public:
+  int victories = 0;
+  int defeats = 0;
+  float inkAdded = 0;
+  Callback<bool> reviveAnswer;
+
+  void OpenVictory() override { ++victories; }
+  void OpenDefeat() override { ++defeats; }
+  void OpenRevive(Callback<bool> answer) override { reviveAnswer = std::move(answer); }
+  void ReInk(float amount) override { inkAdded += amount; }
+  Node& RootCanvas() override { return *Scene::Instance().Find("/Canvas"); }
+  Node& PopCanvas() override { return RootCanvas(); }
+  Node& MakeLeaderArrow(EnemyEntity&) override { return GetNode().AddChild("LeaderArrow"); }
+  Vec2 CanvasPoint(Vec3) override { return {}; }
+
+  void StopCanvas(bool) override {}
+  void SetInputEnabled(bool) override {}
+  void ShakeMainCam() override {}
+  void ReInk() override {}
+  void ClearRT() override {}
+  void GetGround(Node&) override {}
+  void RescanPaths() override {}
+  void ShowWave() override {}
+  void UpdateCoin() override {}
+  void BossAnim() override {}
+  void EventAnim() override {}
+  void ShowNukeGuide() override {}
+  void ShowUnke() override {}
+  void CardLight() override {}
+  void CloseLight() override {}
+  void ClearArrowBox() override {}
+  void OpenSkillPop(Placement, int, const CommanderSkillVO&, SkillAnswer) override {}
+};
+
+/// The real tables and rules, on an open field with bare units that hit directly.
+class BattleTest : public PlayTest {
+ protected:
+  static constexpr int kRifleman = 1001;
+  static constexpr int kMine = 1011;
+  static constexpr int kBarricade = 1019;
+  static constexpr int kEngineer = 1020;
+
+  BattleTest();
+
+  void StartLevel(int level);
+  static EntityBase& Draw(int card, Vec3 position);
+  /// An enemy rifleman that has been seen, stands still and holds its fire.
+  EntityBase& Dummy(Vec3 position, double hitPoints = 1000);
+  /// Runs until a result is shown, or for three minutes.
+  void FightItOut();
+
+  FightManager& fight = FightManager::Instance();
+  EntityManager& units = EntityManager::Instance();
+  NotingView& view = Node::Create("view").Add<NotingView>();
+  EnemyBox& enemies = Node::Create("enemies").Add<EnemyBox>();
+};
+
+}  // namespace ink

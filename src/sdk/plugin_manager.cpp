@@ -4,12 +4,17 @@
 
 #include <limits>
 
+#include "core/math/saturate.h"
+#include "data/cards/card_model.h"
+#include "data/save/game_data.h"
+#include "data/save/store_data.h"
 #include "platform/base/log.h"
 #include "platform/host/device.h"
 #include "platform/host/screen.h"
 #include "platform/scene/time.h"
 #include "platform/storage/key_value_store.h"
 #include "sdk/zo_manager.h"
+#include "store/tasks/task_model.h"
 
 namespace ink {
 namespace {
@@ -81,6 +86,30 @@ Routine PluginManager::AnswerNextFrame(Callback<bool> callback) {
 bool PluginManager::IsPurchaseCached(std::string_view id) const {
   const std::string& folder = Device::Instance().dataFolder;
   return !folder.empty() && Device::FileExists(fmt::format("{}/{}", folder, id));
+}
+
+void PluginManager::PurchasedUltimatePack(bool isRestore) {
+  constexpr int kRestoredDoubleCoins = 25;
+  constexpr int kRestoredNukes = 20;
+  SetCount("noads", 1);
+  KeyValueStore::Instance().Save();
+  if (Count("IAP_PURCHASE_CARDS") != 0) return;
+  if (isRestore) {
+    StoreData::SetDoubleCoinCount(SaturatedSum(StoreData::DoubleCoinCount(), kRestoredDoubleCoins));
+    StoreData::SetNukeCount(SaturatedSum(StoreData::NukeCount(), kRestoredNukes));
+  }
+  for (const int id : CardModel::Instance().GetCardId()) GameData::GrantCard(id);
+  SetCount("IAP_PURCHASE_CARDS", 1);
+}
+
+void PluginManager::Event_LevelStarted(int level) { ZOManager::Instance().TrackGameStart(level); }
+
+void PluginManager::Event_LevelComplete(int level, int /*score*/) { ZOManager::Instance().TrackGameEnd(true, level); }
+
+void PluginManager::Event_LevelFailed(int level, int /*score*/) { ZOManager::Instance().TrackGameEnd(false, level); }
+
+void PluginManager::Event_AdsPos(std::string_view position) {
+  if (position != "refresh_mission") TaskModel::GetInstance().AddTaskCount(TaskType::WatchAds, 1, true);
 }
 
 void PluginManager::OnIDFA(std::string_view text) {

@@ -55,6 +55,7 @@ class PluginManager : public Component {
   bool HasPurchasedUltimatepack() const { return HasPurchased("ultimatepack"); }
   ProductVO GetProductById(std::string_view id) const { return {std::string(id), "0.99$"}; }
   bool IsPurchaseCached(std::string_view id) const;
+  void PurchasedUltimatePack(bool isRestore);
 
   // The videos watched toward each pack. They reach the disk with the next save.
   int BeginPackVideoCount() const { return Count("skin_mfzsCount"); }
@@ -71,6 +72,11 @@ class PluginManager : public Component {
   void SetNukeVideoCount(int value) { SetCount("box_mfzsCount", value); }
   int CoinVideoCount() const { return Count("gold_mfzsCount"); }
   void SetCoinVideoCount(int value) { SetCount("gold_mfzsCount", value); }
+
+  void Event_LevelStarted(int level);
+  void Event_LevelComplete(int level, int score = 0);
+  void Event_LevelFailed(int level, int score = 0);
+  void Event_AdsPos(std::string_view position);
 
   // Services that this publisher does not have: fixed answers, and calls that do nothing.
   bool HaveBanner() const { return true; }

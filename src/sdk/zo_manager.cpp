@@ -2,8 +2,12 @@
 
 #include <fmt/core.h>
 
+#include "core/localization/localization_control.h"
+#include "core/math/saturate.h"
 #include "core/widgets/block_loading.h"
 #include "core/widgets/ui_float_text.h"
+#include "data/cards/card_model.h"
+#include "data/save/game_data.h"
 #include "platform/base/log.h"
 #include "platform/host/device.h"
 #include "platform/host/input.h"
@@ -11,6 +15,7 @@
 #include "platform/scene/time.h"
 #include "sdk/zo_channel.h"
 #include "sdk/zo_push_item_limit.h"
+#include "store/pass/battle_pass_manager.h"
 
 namespace ink {
 
@@ -45,10 +50,14 @@ bool ZOManager::IsADReady(std::string_view placement) {
 
 void ZOManager::ShowRewardVideo(std::string_view placement, Callback<bool> callback) {
   Log::Info("展示激励广告位置");
-  Publisher::Instance().OpenVideo(placement, {this, [this, callback = std::move(callback)](bool watched) {
-                                                if (watched) videoWatched.Emit();
-                                                callback(watched);
-                                              }});
+  const auto onResult = [callback = std::move(callback)](bool watched) {
+    if (watched) {
+      GameData::SetVideoForDiamCount(SaturatedSum(GameData::VideoForDiamCount(), 1));
+      BattlePassManager::Instance().AddTaskProgress(TaskID::watchVideo, 1);
+    }
+    callback(watched);
+  };
+  Publisher::Instance().OpenVideo(placement, {this, onResult});
   BlockLoading::Hide();
 }
 
@@ -115,6 +124,36 @@ void ZOManager::CloseQuit() {
 void ZOManager::QuitGame() {
   Time::SetScale(1);
   Device::Instance().Quit();
+}
+
+void ZOManager::TrackGameStart(int level) {
+  gameTime = static_cast<int>(Time::Now());
+  const std::string levelText = std::to_string(level);
+  Log::Error("游戏开始>>" + levelText);
+  Publisher::Attributes attributes{{"level", levelText}, {"start", "1"}};
+  for (int slot = 0; slot < GameData::kDeckSlots; ++slot) {
+    const CardVO* card = CardModel::Instance().GetCardById(GameData::GetBattleCard(slot));
+    attributes.emplace_back(fmt::format("card{}", slot + 1),
+                            card != nullptr ? LocalizationControl::Instance().GetString(card->CardName) : "0");
+    attributes.emplace_back(fmt::format("cardLevel{}", slot + 1),
+                            std::to_string(card != nullptr ? GameData::GetCardLevel(card->CardId) : 0));
+  }
+  Publisher::Instance().SendEvent(ZoEvent::self_Start, attributes);
+  Publisher::Instance().LevelStarted(levelText);
+}
+
+void ZOManager::TrackGameEnd(bool success, int level) {
+  constexpr int kLongestReported = 300;
+  const int seconds = std::min(static_cast<int>(Time::Now() - gameTime), kLongestReported);
+  const std::string levelText = std::to_string(level);
+  Publisher& publisher = Publisher::Instance();
+  publisher.SendEvent(ZoEvent::self_InGame,
+                      {{"level", levelText}, {"time", std::to_string(seconds)}, {"result", success ? "0" : "1"}});
+  if (success) {
+    publisher.LevelFinished(levelText, "");
+  } else {
+    publisher.LevelFailed(levelText, "");
+  }
 }
 
 void ZOManager::Track(std::string_view event, std::string_view key, std::string_view value) {

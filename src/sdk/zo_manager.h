@@ -37,8 +37,6 @@ class ZOManager : public Component {
   float difficultyParam = 1;
   /// The home screen has reported its first showing.
   bool reportInMain = false;
-  /// A video has been watched to its end; emitted before the one who asked for it hears.
-  Signal<> videoWatched;
 
   bool IsADReady(std::string_view placement);
   /// Hides the blocking overlay at once, and answers true for a video that was watched to its end.
@@ -61,6 +59,8 @@ class ZOManager : public Component {
   void CloseQuit();
   void QuitGame();
 
+  void TrackGameStart(int level);
+  void TrackGameEnd(bool success, int level);
   void TrackShop(std::string_view key, std::string_view value) { Track(ZoEvent::self_shop, key, value); }
   void TrackBattlePass(std::string_view key, std::string_view value) { Track(ZoEvent::self_Bp, key, value); }
   void TrackTask(std::string_view key, std::string_view value) { Track(ZoEvent::self_task, key, value); }
@@ -86,6 +86,7 @@ class ZOManager : public Component {
   void OnServerConfig(bool received);
   Routine KeepBannerClosed();
 
+  int gameTime = 0;  ///< whole seconds of game time at the last level's start
   bool showQuitGame = false;
   bool isGameParamInfoGot = false;
   std::vector<Ref<ZoPushItemLimit>> pushLimitArr;

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include "data/save/game_data.h"
+#include "data/save/store_data.h"
 #include "platform/host/device.h"
 #include "platform/publisher/local_publisher.h"
 #include "platform/scene/time.h"
@@ -15,6 +17,7 @@ namespace ink {
 namespace {
 
 using testing::ElementsAre;
+using testing::Pair;
 using Mode = LocalPublisher::VideoMode;
 
 class ZOManagerTest : public PlayTest {
@@ -40,6 +43,7 @@ TEST_F(ZOManagerTest, AVideoSuspendsTheGameAndAnswersEachRequestOnce) {
   driver.Wait(5);
   EXPECT_THAT(results, ElementsAre(false, true));
   EXPECT_GT(Time::Now(), start);
+  EXPECT_EQ(GameData::VideoForDiamCount(), 1);
 }
 
 TEST_F(ZOManagerTest, ASkippedFailedOrMissingVideoAnswersFalse) {
@@ -89,6 +93,31 @@ TEST_F(ZOManagerTest, ThePublishersOwnSlotsAndExitDialogCanBeSwitchedOn) {
   driver.Back();
   driver.Tap("Exit/quitBtn");
   EXPECT_TRUE(Device::Instance().IsQuitting());
+}
+
+TEST_F(ZOManagerTest, LevelReportsCarryTheDeckAndTheGameTimeSpent) {
+  std::vector<Publisher::Attributes> sent;
+  publisher.eventSent.Connect(&manager, [&sent](auto, const auto& attributes) { sent.push_back(attributes); });
+  GameData::SetBattleCard(0, 1003);
+  GameData::SetBattleCard(3, -1);
+  GameData::SetCardLevel(1003, 2, false);
+  driver.Wait(static_cast<float>(std::ceil(Time::Now()) - Time::Now()) + 0.1F);
+  manager.TrackGameStart(7);
+  EXPECT_THAT(sent.at(0), testing::IsSupersetOf({Pair("cardLevel1", "2"), Pair("card4", "0"), Pair("level", "7")}));
+  for (const auto& [wait, reported] : {std::pair{12.5F, "12"}, {400.F, "300"}}) {
+    driver.Wait(wait);
+    sent.clear();
+    manager.TrackGameEnd(false, 7);
+    EXPECT_THAT(sent.at(0), ElementsAre(Pair("level", "7"), Pair("time", reported), Pair("result", "1")));
+  }
+}
+
+TEST_F(ZOManagerTest, TheUltimatePackIsGrantedOnce) {
+  for (int i = 0; i < 2; ++i) PluginManager::Instance().PurchasedUltimatePack(true);
+  EXPECT_TRUE(PluginManager::Instance().HasPurchasedNoAds());
+  EXPECT_EQ(StoreData::NukeCount(), 20);
+  EXPECT_EQ(GameData::GetCardLevel(1018), 1);
+  EXPECT_EQ(GameData::GetCardCount(1018), 0);
 }
 
 TEST_F(ZOManagerTest, OnlyWebAddressesAreOpened) {

@@ -2,6 +2,7 @@
 
 #include "core/game_timer.h"
 #include "data/save/game_data.h"
+#include "home/guide/guide_data.h"
 #include "platform/base/log.h"
 #include "platform/host/device.h"
 #include "platform/host/input.h"
@@ -19,6 +20,15 @@ namespace ink {
 void Loading::OnFrame() {
   waitTime -= Time::Delta();
   if (waitTime <= 0) Scene::Instance().Load("Launch");
+}
+
+void Launch::PrevCheckData() {
+  constexpr int kLastNoviceLevel = 10;
+  if (GameData::TotalLevel() > kLastNoviceLevel) {
+    GuideData::GuideOver();
+  } else if (GuideData::GuideCount() != GuideData::kDone) {
+    KeyValueStore::Instance().DeleteAll();
+  }
 }
 
 void Launch::OnFBInited() { Log::Info("FB Init Success"); }

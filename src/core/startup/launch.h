@@ -17,6 +17,9 @@ class Loading : public Component {
 /// The start-up object: it sets the device up, loads "Main" and fades its cover away over it.
 class Launch : public Component {
  public:
+  static void OnGameStart() { PrevCheckData(); }
+  /// Spares a veteran the early lessons, and wipes the save of a player who never finished the first.
+  static void PrevCheckData();
   static void OnFBInited();
 
   // Set by the scene.

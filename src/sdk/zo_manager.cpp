@@ -51,14 +51,16 @@ bool ZOManager::IsADReady(std::string_view placement) {
 void ZOManager::ShowRewardVideo(std::string_view placement, Callback<bool> callback) {
   Log::Info("展示激励广告位置");
   const auto onResult = [callback = std::move(callback)](bool watched) {
-    if (watched) {
-      GameData::SetVideoForDiamCount(SaturatedSum(GameData::VideoForDiamCount(), 1));
-      BattlePassManager::Instance().AddTaskProgress(TaskID::watchVideo, 1);
-    }
+    if (watched) CountWatchedVideo();
     callback(watched);
   };
   Publisher::Instance().OpenVideo(placement, {this, onResult});
   BlockLoading::Hide();
+}
+
+void ZOManager::CountWatchedVideo() {
+  GameData::SetVideoForDiamCount(SaturatedSum(GameData::VideoForDiamCount(), 1));
+  BattlePassManager::Instance().AddTaskProgress(TaskID::watchVideo, 1);
 }
 
 void ZOManager::ShowAD(std::string_view placement) { Publisher::Instance().OpenInterstitial(placement); }

@@ -41,6 +41,8 @@ class ZOManager : public Component {
   bool IsADReady(std::string_view placement);
   /// Hides the blocking overlay at once, and answers true for a video that was watched to its end.
   void ShowRewardVideo(std::string_view placement, Callback<bool> callback);
+  /// Counts a watched video toward the free gems and the daily task.
+  static void CountWatchedVideo();
   /// An interstitial.
   void ShowAD(std::string_view placement);
   void ShowNativeAd();

@@ -6,9 +6,11 @@
 #include "data/save/store_data.h"
 #include "platform/host/device.h"
 #include "platform/publisher/local_publisher.h"
+#include "platform/scene/template.h"
 #include "platform/scene/time.h"
 #include "platform/storage/key_value_store.h"
 #include "sdk/plugin_manager.h"
+#include "sdk/web_page_advert.h"
 #include "sdk/zo_channel.h"
 #include "sdk/zo_push_item_limit.h"
 #include "support/play_test.h"
@@ -44,6 +46,19 @@ TEST_F(ZOManagerTest, AVideoSuspendsTheGameAndAnswersEachRequestOnce) {
   EXPECT_THAT(results, ElementsAre(false, true));
   EXPECT_GT(Time::Now(), start);
   EXPECT_EQ(GameData::VideoForDiamCount(), 1);
+}
+
+TEST_F(ZOManagerTest, AWebPageAdvertClosesOnlyAfterItsCountdownAndThenPaysLikeAVideo) {
+  auto& advert = Make<WebPageAdvert>("Publisher/WebPage");
+  advert.ShowRewarded(Recorder());
+  driver.Wait(9.5F);
+  EXPECT_EQ(advert.AdTimeTxt->text, "1");
+  EXPECT_FALSE(advert.closeBtn->IsActive());
+  driver.Wait(0.6F);
+  driver.Tap("WebPage/closeBtn");
+  EXPECT_THAT(results, ElementsAre(true));
+  EXPECT_EQ(GameData::VideoForDiamCount(), 1);
+  EXPECT_EQ(Time::Scale(), 1);
 }
 
 TEST_F(ZOManagerTest, ASkippedFailedOrMissingVideoAnswersFalse) {

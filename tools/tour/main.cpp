@@ -22,6 +22,12 @@ void Tour(const std::string& folder, const char* language) {
   driver.Wait(0.8F);
   shot("toast");
   driver.Wait(2);
+  driver.Open("UI/SettingPop");
+  driver.Wait(0.5F);
+  shot("settings");
+  driver.Tap("language");
+  shot("languages");
+  driver.Tap("CloseBtn");
   driver.Back();
   driver.Wait(0.5F);
   shot("quit");

@@ -2,6 +2,7 @@
 #include "content/scenes/scenes.h"
 #include "core/audio/audio_manager.h"
 #include "core/pool_manager.h"
+#include "core/settings/setting_data.h"
 #include "data/save/game_data_manager.h"
 #include "platform/render/camera.h"
 #include "platform/scene/scene.h"
@@ -23,8 +24,9 @@ void BuildRootCanvas() {
   canvas.Add<Raycaster>();
 }
 
-/// Starts the march as the scene comes up.
+/// Applies the saved sound switch and starts the march as the scene comes up.
 struct SceneMusic : Component {
+  void OnWake() override { SettingData::Init(); }
   void OnFirstFrame() override { AudioManager::Instance().PlayBgMusic("Sound/BGM"); }
 };
 

@@ -1,0 +1,88 @@
+#include "platform/host/window.h"
+#include "platform/render/renderer.h"
+#include "platform/ui/controls/input_field.h"
+#include "platform/ui/mask.h"
+#include "platform/ui/ui_particles.h"
+#include "support/ui_test.h"
+
+namespace ink {
+namespace {
+
+using content::At;
+
+class UiDrawingTest : public UiTest {
+ protected:
+  template <class T>
+  static T& Add(Node& parent, float side) {
+    return content::AddBox(parent, "box", At(0, 0, side, side)).Add<T>();
+  }
+  Pixels Picture() {
+    Frames(1);
+    renderer.Draw();
+    return renderer.Read();
+  }
+  /// At an offset from the middle of the screen, y up.
+  static bool IsLit(const Pixels& picture, int x, int y) {
+    return (picture.At(picture.size.x / 2 + x, picture.size.y / 2 - y) & 0xff) > 0x80;
+  }
+
+  Window window{{.offScreen = true}};
+  Renderer renderer;
+};
+
+class InvertedImage : public Image {
+  StencilComp StencilComparison() const override { return StencilComp::NotEqual; }
+};
+
+TEST_F(UiDrawingTest, MasksShowTheInsideOrTheOutsideOfTheirShape) {
+  Node& shape = Add<Image>(canvas, 100).GetNode();
+  shape.Add<StencilMask>();
+  const Image& inside = Add<Image>(shape, 300);
+  Pixels picture = Picture();
+  EXPECT_TRUE(IsLit(picture, 0, 0) && !IsLit(picture, 100, 0));
+
+  inside.SetActive(false);
+  Add<InvertedImage>(shape, 300);
+  picture = Picture();
+  EXPECT_TRUE(!IsLit(picture, 0, 0) && IsLit(picture, 100, 0));
+}
+
+TEST_F(UiDrawingTest, ARadialFillRunsClockwiseFromTheTop) {
+  auto& dial = Add<Image>(canvas, 200);
+  dial.fill = Image::Fill::Clockwise;
+  dial.fillAmount = 0.5F;
+  const Pixels picture = Picture();
+  EXPECT_TRUE(IsLit(picture, 50, 50) && IsLit(picture, 50, -50));
+  EXPECT_FALSE(IsLit(picture, -50, 50) || IsLit(picture, -50, -50));
+}
+
+TEST_F(UiDrawingTest, ABurstFliesOutAndLeavesNothing) {
+  auto& burst = Add<UiParticles>(canvas, 10);
+  burst.count = 200;
+  burst.speed = Vec2(600);
+  burst.gravity = 0;
+  const Pixels empty = Picture();
+  burst.Play();
+  Frames(9);
+  const Pixels flying = Picture();
+  EXPECT_TRUE(IsLit(flying, 100, 0) && !IsLit(flying, 0, 0));
+  Wait(1);
+  EXPECT_TRUE(Picture().data == empty.data);
+}
+
+TEST_F(UiDrawingTest, AFieldTakesTextOnlyWhileItHasTheKeyboard) {
+  auto& back = Add<Image>(canvas, 200);
+  back.raycastTarget = true;
+  auto& field = back.GetNode().Add<InputField>();
+  field.label = Add<Text>(back.GetNode(), 200);
+  for (const bool tapped : {false, true, false}) {
+    Frames(1);
+    if (tapped) Tap(back.GetNode());
+    Input::PostText("4я\b2\n");
+    Frames(1);
+  }
+  EXPECT_EQ(field.Value(), "42");
+}
+
+}  // namespace
+}  // namespace ink

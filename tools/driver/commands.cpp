@@ -4,9 +4,14 @@
 #include <iomanip>
 #include <sstream>
 
+#include "battle/fight_manager.h"
+#include "battle/units/entity_base.h"
+#include "battle_ui/main_canvas.h"
 #include "core/localization/localization_control.h"
 #include "driver/driver.h"
+#include "driver/fight_player.h"
 #include "platform/base/failure.h"
+#include "platform/base/type_name.h"
 #include "platform/host/screen.h"
 #include "platform/publisher/local_publisher.h"
 #include "platform/resources/json_text.h"
@@ -127,9 +132,49 @@ void Ui(Call& call) {
   call.answer.Raw("nodes", JsonText::List(nodes));
 }
 
+std::string DescribeFight() {
+  const FightManager& fight = FightManager::Instance();
+  JsonText json;
+  json.Number("waveCount", fight.waveCount).Number("waveMaxCount", fight.waveMaxCount);
+  json.Number("waveShowCount", fight.waveShowCount).Flag("isFightStart", fight.isFightStart);
+  json.Flag("isPau", fight.isPau).Number("CoinValue", fight.CoinValue).Number("coinCountTime", fight.coinCountTime);
+  json.Flag("isFightEvent", fight.isFightEvent).Flag("isFightBouns", fight.isFightBouns);
+  json.Flag("isRevive", fight.isRevive).Flag("isIronCurtain", fight.isIronCurtain).Flag("isBouns", fight.isBouns);
+  json.Number("bonusLevelId", fight.bonusLevelId);
+  return json.Done();
+}
+
+std::string Describe(const EntityBase& unit) {
+  constexpr const char* kSides[] = {"enemy", "team"};
+  constexpr const char* kStates[] = {"idle", "move", "attack", "dead", "blow", "inAir"};
+  const Vec3 position = unit.GetNode().Position();
+  JsonText json;
+  json.Text("class", TypeName(typeid(unit))).Number("id", unit.id);
+  json.Text("side", kSides[static_cast<int>(unit.entitySide)]);
+  json.Text("state", kStates[static_cast<int>(unit.StateType())]);
+  json.Number("hp", unit.hpValue).Number("maxHp", unit.maxHpValue);
+  json.Raw("pos", fmt::format("[{:.2f},{:.2f},{:.2f}]", position.x, position.y, position.z));
+  return json.Done();
+}
+
 void World(Call& call) {
   const Scene& scene = Scene::Instance();
   call.answer.Text("scene", scene.ActiveName()).Number("timeScale", Time::Scale()).Number("nodes", scene.NodeCount());
+  if (const Ref<MainCanvas> canvas = MainCanvas::Instance()) call.answer.Number("ink", canvas->RestInk);
+  call.answer.Raw("fight", DescribeFight());
+  std::vector<std::string> units;
+  for (Node* root : scene.Roots()) {
+    root->Visit([&units](Node& node) {
+      const auto* unit = node.Get<EntityBase>();
+      if (unit != nullptr && node.IsActiveInHierarchy()) units.push_back(Describe(*unit));
+    });
+  }
+  call.answer.Raw("units", JsonText::List(units));
+}
+
+void Fight(Call& call) {
+  const FightPlayer::Result result = FightPlayer(call.driver).Play();
+  call.answer.Flag("won", result.won).Number("seconds", result.seconds);
 }
 
 void Events(Call& call) {
@@ -173,6 +218,7 @@ constexpr Command kCommands[] = {
     {"ui", "", 0, 0, Ui},
     {"world", "", 0, 0, World},
     {"events", "", 0, 0, Events},
+    {"fight", "", 0, 0, Fight},
     {"shot", "FILE.png", 1, 1, [](Call& call) { call.driver.Shot(call[0]); }},
 };
 

@@ -30,6 +30,7 @@ class FightUI : public Component {
   Ref<Button> nuclearBtn;
   Ref<Node> nuclearVideoIcon;
   Ref<Text> nuclearCountText;
+  Ref<Node> nuclearCountBox;  ///< the badge that holds the count
   Ref<Button> IronCurtainBtn;
   Ref<Node> IronCurtainVfx;
   Ref<Image> bossImage;
@@ -75,6 +76,8 @@ class FightUI : public Component {
 
  private:
   void Warn(Image& image);
+  void OnNukeVideo(bool watched);
+  void OnDomeVideo(bool watched);
 };
 
 }  // namespace ink

@@ -2,11 +2,13 @@
 // fight, drawing troops on the ground with ink.
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "battle/fight_view.h"
 #include "data/cards/card_model.h"
 #include "data/enums.h"
+#include "platform/render/render_texture.h"
 
 namespace ink {
 
@@ -18,7 +20,6 @@ class Image;
 class LevelBoxAnim;
 class PathGraph;
 class Raycaster;
-class RenderTexture;
 class Text;
 
 /// The root canvas. Every pop-up is made under it, and its fields hold the screens that others reach through it.
@@ -112,6 +113,10 @@ class MainCanvas : public FightView {
   void OpenRevive(Callback<bool> answer) override;
   void OpenSkillPop(Placement placement, int slot, const CommanderSkillVO& skill, SkillAnswer answer) override;
 
+  /// The revive pop-up's answer, kept until the pop-up takes it.
+  Callback<bool> reviveAnswer;
+
+  ~MainCanvas() override;
   void OnWake() override;
   void OnFirstFrame() override;
   void OnFrame() override;
@@ -119,6 +124,13 @@ class MainCanvas : public FightView {
 
  private:
   void Draw();
+  /// Lays a troop of the card held at a point of the stroke, `height` above the ground.
+  void PlaceTroop(Vec3 point, float height);
+  /// Forgets the stroke and wipes its paint.
+  void EndStroke();
+
+  std::unique_ptr<RenderTexture> paint;
+  std::vector<Vec2> strip;  ///< reused for each piece of the stroke
 
   Ref<RenderTexture> _rt;
   Ref<Drawable> _map;  ///< the ground of the battlefield, which shows the stroke

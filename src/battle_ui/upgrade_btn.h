@@ -21,6 +21,7 @@ class UpgradeBtn : public Component {
   int index = 0;  ///< the deck slot, 0 to 3
   Ref<Image> Icon;
   Ref<Text> nameText;
+  Ref<Text> costText;  ///< the ink that each troop costs
   Ref<Node> lightObj;  ///< lit while a commander's buff favours its card
 
   const CardVO* card = nullptr;

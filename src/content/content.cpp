@@ -1,6 +1,8 @@
 #include "content/content.h"
 
 #include "content/scenes/scenes.h"
+#include "content/ui/fight_hud.h"
+#include "content/ui/home_screen.h"
 #include "content/ui/settings.h"
 #include "content/ui/widgets.h"
 
@@ -9,6 +11,8 @@ namespace ink::content {
 void Register(const Build& build) {
   RegisterWidgets();
   RegisterSettings();
+  RegisterFightHud();
+  RegisterHomeScreen();
   RegisterPublisherPanels();
   RegisterBootScenes(build);
   RegisterMainScene();

@@ -35,6 +35,8 @@ class HomeUI : public Component {
   void MapOpenClick();
 
   void OnFirstFrame() override;
+  void OnEnabled() override;
+  void OnDisabled() override;
 };
 
 }  // namespace ink

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/render/sprite.h"
 #include "platform/scene/component.h"
 
 namespace ink {
@@ -11,7 +12,8 @@ class LevelBoxAnim : public Component {
   static constexpr int kCurrent = 3;
 
   // Set by the template.
-  Ref<Node> tips;  ///< marks a level that drops a crate
+  Ref<Node> tips;     ///< marks a level that drops a crate
+  SpriteAtlas atlas;  ///< "circleW", "circleY" and "circleB"
 
   void UpdateLevel();
   /// Slides the strip on by one level.

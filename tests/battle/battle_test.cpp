@@ -91,6 +91,12 @@ BattleTest::BattleTest() {
   driver.Frames(1);
 }
 
+bool BattleTest::SetScreenAside(Driver& driver) {
+  if (const Ref<FightView> screen = FightView::Instance()) screen->Remove();
+  driver.Frames(1);
+  return true;
+}
+
 void BattleTest::StartLevel(int level) {
   GameData::SetCurrentLevel(level);
   fight.InitFightLevel(level);

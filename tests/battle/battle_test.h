@@ -63,8 +63,12 @@ class BattleTest : public PlayTest {
   /// Runs until a result is shown, or for three minutes.
   void FightItOut();
 
+  /// Takes the game's own screen away, so that the fight reaches the view below instead.
+  static bool SetScreenAside(Driver& driver);
+
   FightManager& fight = FightManager::Instance();
   EntityManager& units = EntityManager::Instance();
+  bool screenAside = SetScreenAside(driver);
   NotingView& view = Node::Create("view").Add<NotingView>();
   EnemyBox& enemies = Node::Create("enemies").Add<EnemyBox>();
 };

@@ -1,5 +1,6 @@
 #include "content/maps/battlefield.h"
 
+#include "battle_ui/cam_ctr.h"
 #include "platform/animation/clip_player.h"
 #include "platform/render/camera.h"
 #include "platform/render/light.h"
@@ -21,6 +22,7 @@ void AddCamera() {
   camera.nearPlane = 40;
   camera.farPlane = 400;
   camera.background = kHaze;
+  node.Add<CamCtr>();
 }
 
 /// A rank of riflemen before the headquarters, facing the camera.

@@ -1,15 +1,22 @@
+#include "battle_ui/main_canvas.h"
 #include "content/maps/battlefield.h"
 #include "content/scenes/scenes.h"
-#include "core/audio/audio_manager.h"
+#include "content/ui/fight_hud.h"
+#include "content/ui/home_screen.h"
+#include "content/ui/kit/place.h"
 #include "core/pool_manager.h"
-#include "core/settings/setting_data.h"
 #include "data/save/game_data_manager.h"
+#include "platform/audio/audio_clip.h"
+#include "platform/audio/mixer.h"
 #include "platform/render/camera.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/canvas.h"
 
 namespace ink::content {
 namespace {
+
+/// Above the home screen and the HUD: the pop-ups' own canvases start from here.
+constexpr int kFlyCoinOrder = 50;
 
 void BuildRootCanvas() {
   const Layers layer = LayerNamed("UI");
@@ -21,21 +28,22 @@ void BuildRootCanvas() {
   Node& canvas = Node::Create("Canvas");
   canvas.SetLayer(layer);
   canvas.Add<Canvas>(&camera);
-  canvas.Add<Raycaster>();
+  auto& root = canvas.Add<MainCanvas>();
+  root.UI_Camera = camera;
+  root.graphicRaycaster = canvas.Add<Raycaster>();
+  AddHomeScreen(canvas, root);
+  AddFightHud(canvas, root);
+  root.popCanvas = AddBox(canvas, "PopCanvas", Fill());
+  root.modelUI = AddBox(canvas, "modelUI", Fill());
+  Node& flying = AddBox(canvas, "FlyCoinCanvas", Fill());
+  flying.Add<Canvas>(nullptr, kFlyCoinOrder);
 }
-
-/// Applies the saved sound switch and starts the march as the scene comes up.
-struct SceneMusic : Component {
-  void OnWake() override { SettingData::Init(); }
-  void OnFirstFrame() override { AudioManager::Instance().PlayBgMusic("Sound/BGM"); }
-};
 
 void BuildMain() {
   BuildBattlefield();
   BuildRootCanvas();
   Node::Create("PoolManager").Add<PoolManager>().isSingleton = true;
   Node::Create("GameDataManager").Add<GameDataManager>();
-  Node::Create("Music").Add<SceneMusic>();
 }
 
 }  // namespace

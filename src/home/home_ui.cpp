@@ -1,0 +1,132 @@
+#include "home/home_ui.h"
+
+#include <fmt/format.h>
+
+#include "battle/field/commander_box.h"
+#include "battle/field/defence_boxes.h"
+#include "battle/fight_manager.h"
+#include "battle_ui/fight_ui.h"
+#include "battle_ui/main_canvas.h"
+#include "core/pool_manager.h"
+#include "data/levels/level_models.h"
+#include "data/save/game_data.h"
+#include "home/collect_effect.h"
+#include "platform/base/log.h"
+#include "platform/publisher/publisher.h"
+#include "platform/render/particle_effect.h"
+#include "platform/scene/template.h"
+#include "platform/ui/button.h"
+#include "platform/ui/text.h"
+#include "sdk/ab_test.h"
+#include "sdk/plugin_manager.h"
+#include "sdk/zo_manager.h"
+#include "sdk/zo_names.h"
+#include "sdk/zo_push_item_limit.h"
+
+namespace ink {
+namespace {
+
+constexpr int kCoinIcons = 20;
+constexpr int kGemIcons = 20;
+/// Chapters of twenty levels; the first has its own map, the later ones cycle through four.
+constexpr int kFirstChapterEnd = 20;
+constexpr int kChapterLength = 20;
+constexpr int kLaterChapterMaps = 4;
+
+}  // namespace
+
+void HomeUI::OnFirstFrame() {
+  fightStart->onClick.Connect(this, &HomeUI::FightStartClick);
+  mapBtn->onClick.Connect(this, &HomeUI::MapOpenClick);
+  ZOManager& sdk = ZOManager::Instance();
+  if (!sdk.reportInMain) {
+    sdk.reportInMain = true;
+    Log::Info("home screen up");
+    Publisher::Instance().SendEvent(ZoEvent::app_home_show, {});
+  }
+}
+
+void HomeUI::OnEnabled() {
+  if (const Ref<CommanderBox> commander = CommanderBox::Instance()) commander->InitBox();
+  ZOManager& sdk = ZOManager::Instance();
+  sdk.ShowBanner();
+  sdk.ShowPushItem(true);
+  ZoGameEvent::Instance().checkPush.Connect(this, [] { ZOManager::Instance().ShowPushItem(true); });
+  sdk.SetCloseBanner(false);
+  sdk.GetServerConfig();
+}
+
+void HomeUI::OnDisabled() {
+  ZoGameEvent::Instance().checkPush.Disconnect(this);
+  if (ZOManager* sdk = ZOManager::Find()) {
+    sdk->ShowPushItem(false);
+    sdk->HideBanner();
+    sdk->SetCloseBanner(true);
+  }
+}
+
+void HomeUI::UpdateUI() {
+  const bool bigMap = ABTest::FixedConfig().bigMap != 0;
+  fightStart->SetActive(!bigMap);
+  mapBtn->SetActive(bigMap);
+  CoinText->text = fmt::format("{}", GameData::Coin());
+  DiamText->text = fmt::format("{}", GameData::Diam());
+  ShowTreasure();
+  ShowRed();
+}
+
+void HomeUI::ShowRed() {
+  // The red dots belong to the card, wheel, event and pass buttons, which join the home screen with their screens.
+}
+
+void HomeUI::ShowTreasure() {
+  // The crate buttons and the level-gated buttons join the home screen with their screens.
+}
+
+void HomeUI::ShowCoinAnim(Vec3 pos) { CollectEffect::CollectCoin(pos, coinTrans->Position(), kCoinIcons); }
+
+void HomeUI::ShowDiamAnim(Vec3 pos) { ShowDiamAnim(pos, kGemIcons); }
+
+void HomeUI::ShowDiamAnim(Vec3 pos, int count) { CollectEffect::CollectDiam(pos, gemTrans->Position(), count); }
+
+void HomeUI::ShowTreasureAnim(Vec3 pos, int type) {
+  CollectEffect::CollectTreasure(pos, treasureBox->Child(type - 1).Position(), type);
+}
+
+void HomeUI::FightStartClick() {
+  PoolManager::Instance()->Clear<ParticleEffect>();
+  const int level = GameData::CurrentLevel();
+  const LevelVO* row = LevelsModel::Instance().GetLevelsById(level);
+  const int bonus = row != nullptr ? row->BonusLevelID : -1;
+  const Template* bonusPage = Template::Find("UI/BounsPage");
+  if (bonus != -1 && GameData::GetBonusState(bonus) == 0 && ABTest::FixedConfig().bonusLevel != 0 &&
+      bonusPage != nullptr) {
+    bonusPage->Make(&MainCanvas::Instance()->GetNode());
+  } else {
+    PluginManager::Instance().Event_LevelStarted(GameData::TotalLevel());
+    FightManager::Instance().InitFightLevel(level);
+    MainCanvas& canvas = *MainCanvas::Instance();
+    canvas.fightUI->SetActive(true);
+    canvas.fightUI->InitBtnBox();
+    canvas.InitBtnbox();
+    InitDefences();
+  }
+  SetActive(false);
+}
+
+void HomeUI::MapOpenClick() {
+  const int level = GameData::CurrentLevel();
+  const std::string map =
+      level <= kFirstChapterEnd
+          ? "UI/Map"
+          : fmt::format("UI/Map{}", (level - kFirstChapterEnd - 1) / kChapterLength % kLaterChapterMaps + 2);
+  // Until the chapter maps exist the map button goes straight into the current level.
+  const Template* page = Template::Find(map);
+  if (page == nullptr) {
+    FightStartClick();
+    return;
+  }
+  page->Make(&MainCanvas::Instance()->GetNode());
+}
+
+}  // namespace ink

@@ -13,11 +13,10 @@ namespace ink {
 namespace {
 
 /// Runs a first start of the whole game on its own assets, with one table spoiled; gives the message it stopped with.
-std::optional<std::string> FirstStartWith(const std::string& table, const TempFolder& assets,
-                                          const TempFolder& save) {
+std::optional<std::string> FirstStartWith(const std::string& table, const TempFolder& assets, const TempFolder& save) {
   constexpr int kFrames = 600;
-  std::filesystem::copy(DefaultAssetFolder(), assets.Path(), std::filesystem::copy_options::recursive |
-                                                                 std::filesystem::copy_options::overwrite_existing);
+  std::filesystem::copy(DefaultAssetFolder(), assets.Path(),
+                        std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
   assets.Write(table + ".json", R"([{"Id": "one"})");
   Game game({.dataFolder = save.Path(), .assetFolder = assets.Path()}, 1);
   try {

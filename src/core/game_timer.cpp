@@ -37,7 +37,9 @@ void GameTimer::Update() {
   const std::int64_t passed = std::max<std::int64_t>(From1970Timestamp() - _currentTime, 0);
   _currentTime += passed;
   _duration -= passed;
-  if (_duration <= 0) Over();
+  if (_duration > 0) return;
+  _duration = 0;
+  Over();
 }
 
 void GameTimer::Over() {

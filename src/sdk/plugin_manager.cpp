@@ -100,6 +100,7 @@ void PluginManager::PurchasedUltimatePack(bool isRestore) {
   }
   for (const int id : CardModel::Instance().GetCardId()) GameData::GrantCard(id);
   SetCount("IAP_PURCHASE_CARDS", 1);
+  KeyValueStore::Instance().Save();
 }
 
 void PluginManager::Event_LevelStarted(int level) { ZOManager::Instance().TrackGameStart(level); }

@@ -55,5 +55,20 @@ TEST_F(AudioManagerTest, APathHasOneTrackAtATime) {
   EXPECT_NE(audio.PlayMusic(kClick), first);
 }
 
+TEST_F(AudioManagerTest, TheMarchRestartsAfterAFadeOnlyWhenATrackIsGiven) {
+  audio.PlayBgMusic(kClick, true, true);
+  const AudioSource& music = audio.BgmAudioSource();
+  audio.StopBgMusic();
+  Wait(1);
+  EXPECT_EQ(audio.BgMusicVolume(), 0);
+  audio.PlayBgMusic(static_cast<const AudioClip*>(nullptr));
+  EXPECT_EQ(audio.BgMusicVolume(), 0);
+  audio.PlayBgMusic("Sound/Nothing");
+  EXPECT_EQ(audio.BgMusicVolume(), 1);
+  EXPECT_FALSE(music.IsPlaying());
+  audio.PlayBgMusic(kClick, true, true);
+  EXPECT_TRUE(music.IsPlaying());
+}
+
 }  // namespace
 }  // namespace ink

@@ -69,6 +69,12 @@ TEST_F(TablesTest, WavesComeByTimeAndLevelsBeyondTheLastReplayEarlierOnes) {
   EXPECT_THAT(replayed, ElementsAre(1, 2, 3));
 }
 
+TEST_F(TablesTest, WithNoMapsALevelIsNotLookedUp) {
+  // There is no level table at all, so a lookup of level 3 would fail.
+  Write("Doc/LevelScene", "[]");
+  EXPECT_EQ(LevelScenModel::Instance().GetLevelScenById(3), "");
+}
+
 TEST_F(TablesTest, ASwitchChangesTheTableWhileOldRowsStayValid) {
   Write("Doc/android/BonusMonster", R"([{"EnemyID": 1, "EnemytHp": 10}])");
   Write("Doc/android/BonusMonster_1", R"([{"EnemyID": 1, "EnemytHp": 20}])");

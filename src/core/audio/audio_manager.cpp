@@ -132,13 +132,16 @@ void AudioManager::StopTrack(Tracks& tracks, Tracks& others, std::string_view ke
 }
 
 void AudioManager::PlayBgMusic(std::string_view resourcePath, bool isLoop, bool isContinue, bool useSearchPath) {
+  // A fade out is undone even when the track cannot be had.
+  Tween::StopAll(*m_musicAS);
+  m_musicAS->SetVolume(1);
   PlayBgMusic(ClipAt(resourcePath, useSearchPath), isLoop, isContinue);
 }
 
 void AudioManager::PlayBgMusic(const AudioClip* clip, bool isLoop, bool isContinue) {
+  if (clip == nullptr) return;
   Tween::StopAll(*m_musicAS);
   m_musicAS->SetVolume(1);
-  if (clip == nullptr) return;
   m_musicAS->SetLooping(isLoop);
   if (isContinue && m_musicAS->Clip() == clip && m_musicAS->IsPlaying()) return;
   m_musicAS->SetClip(clip);

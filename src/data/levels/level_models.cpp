@@ -22,6 +22,8 @@ const Table<LevelVO>& LevelsModel::Current() {
 LevelScenModel::LevelScenModel() : Table("Doc/LevelScene") {}
 
 std::string LevelScenModel::GetLevelScenById(int level) const {
+  // Looking a level up may draw a random one, which must not happen for nothing.
+  if (Rows().empty()) return "";
   const LevelVO* row = LevelsModel::Instance().GetLevelsById(level);
   return row != nullptr ? GetScenById(row->LevelSceneName) : "";
 }

@@ -18,10 +18,9 @@ class GuideData {
   INK_SAVED_INT(GuideEvent, 0)    ///< the event
   INK_SAVED_INT(GuidePass, 0)     ///< the battle pass
 
-  /// Ends the lessons that come no later than the commander's.
+  /// Ends the lessons up to the commander's, in the order above; the event and the battle pass are still to come.
   static void GuideOver() {
-    for (const auto set :
-         {SetGuideCount, SetGuideBorn, SetGuideMall, SetGuideUpgrade, SetGuidePass, SetGuideStore, SetGuideHero})
+    for (const auto set : {SetGuideCount, SetGuideBorn, SetGuideMall, SetGuideUpgrade, SetGuideStore, SetGuideHero})
       set(kDone);
   }
 };

@@ -1,5 +1,7 @@
 #include "content/content.h"
 
+#include "content/maps/battlefield.h"
+#include "content/maps/meadow_maps.h"
 #include "content/scenes/scenes.h"
 #include "content/ui/settings.h"
 #include "content/ui/widgets.h"
@@ -11,6 +13,8 @@ void Register(const Build& build) {
   RegisterSettings();
   RegisterPublisherPanels();
   RegisterBootScenes(build);
+  RegisterHeadquarters();
+  RegisterMeadowMaps();
   RegisterMainScene();
 }
 

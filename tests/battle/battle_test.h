@@ -66,7 +66,7 @@ class BattleTest : public PlayTest {
   FightManager& fight = FightManager::Instance();
   EntityManager& units = EntityManager::Instance();
   NotingView& view = Node::Create("view").Add<NotingView>();
-  EnemyBox& enemies = Node::Create("enemies").Add<EnemyBox>();
+  EnemyBox& enemies = Scene::Instance().Find("/EnemyBox")->Require<EnemyBox>();
 };
 
 }  // namespace ink

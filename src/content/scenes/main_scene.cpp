@@ -11,7 +11,7 @@
 namespace ink::content {
 namespace {
 
-void BuildRootCanvas() {
+Node& BuildRootCanvas() {
   const Layers layer = LayerNamed("UI");
   auto& camera = Node::Create("UICamera").Add<Camera>();
   camera.order = 1;
@@ -22,6 +22,7 @@ void BuildRootCanvas() {
   canvas.SetLayer(layer);
   canvas.Add<Canvas>(&camera);
   canvas.Add<Raycaster>();
+  return canvas;
 }
 
 /// Applies the saved sound switch and starts the march as the scene comes up.
@@ -31,8 +32,7 @@ struct SceneMusic : Component {
 };
 
 void BuildMain() {
-  BuildBattlefield();
-  BuildRootCanvas();
+  BuildBattlefield(BuildRootCanvas());
   Node::Create("PoolManager").Add<PoolManager>().isSingleton = true;
   Node::Create("GameDataManager").Add<GameDataManager>();
   Node::Create("Music").Add<SceneMusic>();

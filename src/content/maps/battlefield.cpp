@@ -85,7 +85,8 @@ void AddHeadquarters(Node& rootCanvas) {
   headquarters.shield->SetActive(false);
   headquarters.reHpEffect = Make<ParticleEffect>("Entity/Base/heal");
 
-  Image& bar = AddBar(rootCanvas, "StrongholdHp", At(0, 0, kBarWidth, 30), kHealthy);
+  // Where it follows the headquarters to, with the headquarters at the middle of the screen.
+  Image& bar = AddBar(rootCanvas, "StrongholdHp", At(kBarOffset.x, kBarOffset.y, kBarWidth, 30), kHealthy);
   headquarters.fillImg = bar;
   headquarters.FillImgRect = bar.GetNode().Parent();
   headquarters.hpText = AddLabel(*bar.GetNode().Parent(), "hpText", Fill(0), {.size = 24});

@@ -9,7 +9,8 @@
 namespace ink {
 namespace {
 
-/// The path graph's scan of the meadow with the most obstacles (the stream is a chain of them), as after a change of map or a meteor.
+/// The path graph's scan of the meadow with the most obstacles (the stream is a chain of them), as after a change of
+/// map or a meteor.
 void Rescan(benchmark::State& state) {
   Engine engine{{.assetFolder = DefaultAssetFolder(), .seed = 1}};
   content::RegisterMeadowMaps();

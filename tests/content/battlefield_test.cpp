@@ -120,13 +120,16 @@ TEST_F(BattlefieldPictureTest, AStrokePaintedWhereARayHitsShowsThereOnTheGround)
       paint.Clear();
       const Ray ray = camera.ScreenRay({touch.x, 1334 - touch.y});
       const std::optional<RayHit> hit = Raycast(ray, 1000, LayerNamed("Ground") | LayerNamed("DotMask"));
-      ASSERT_TRUE(hit && hit->collider->GetNode().IsInside(ground)) << (hit ? hit->collider->GetNode().Path() : "nothing") << " " << (hit ? hit->point.x : 0) << "," << (hit ? hit->point.z : 0);
+      ASSERT_TRUE(hit && hit->collider->GetNode().IsInside(ground))
+          << (hit ? hit->collider->GetNode().Path() : "nothing") << " " << (hit ? hit->point.x : 0) << ","
+          << (hit ? hit->point.z : 0);
       const Vec2 aside = touch + Vec2(0, 40);
       const int before = Blue(PixelAt(touch));
       const int besideBefore = Blue(PixelAt(aside));
       // As the stroke is painted: x by u, and y down from the top by v.
       const Vec2 texel{hit->uv.x * 1024, 1024 - hit->uv.y * 1024};
-      paint.DrawQuad({{texel + Vec2(-kPen, -kPen), texel + Vec2(kPen, -kPen), texel + Vec2(kPen), texel + Vec2(-kPen, kPen)}});
+      paint.DrawQuad(
+          {{texel + Vec2(-kPen, -kPen), texel + Vec2(kPen, -kPen), texel + Vec2(kPen), texel + Vec2(-kPen, kPen)}});
       EXPECT_LT(before, 180);
       EXPECT_GT(Blue(PixelAt(touch)), 225);
       EXPECT_EQ(Blue(PixelAt(aside)), besideBefore) << "only where it was painted";

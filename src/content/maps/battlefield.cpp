@@ -77,7 +77,7 @@ void AddAnchors() {
 
 /// Its only child is the model of its stage; the shield and the heal stand beside it, at the origin.
 void AddHeadquarters(Node& rootCanvas) {
-  constexpr Vec3 kBarOffset{0, 132, 0};
+  constexpr Vec3 kBarOffset{0, 170, 0};
   constexpr float kBarWidth = 168;
   auto& headquarters = Node::Create("Stronghold").Add<StrongholdEntity>();
   Make("Entity/Base/base_destroy_1", &headquarters.GetNode());

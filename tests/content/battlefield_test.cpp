@@ -56,7 +56,7 @@ TEST_F(BattlefieldTest, WavesComeFromSeveralSidesOutOfViewAndWalkToTheHeadquarte
     ASSERT_GE(points.size(), 3U);
     Scene::Instance().Find("/PathFinder")->Require<PathGraph>().Scan();
     std::vector<Ref<PathAgent>> walkers;
-    for (const Vec3 point : points) {
+    for (const Vec3& point : points) {
       const Vec3 seen = camera.WorldToViewport(point);
       EXPECT_TRUE(seen.x < 0 || seen.x > 1 || seen.y < 0 || seen.y > 1) << "in view at " << point.x << ", " << point.z;
       EXPECT_LT(glm::length(seen - Vec3(0.5F, 0.5F, seen.z)), 1) << "far out of view at " << point.x << ", " << point.z;
@@ -88,7 +88,7 @@ TEST_F(BattlefieldTest, TroopsAreNotDrawnOnWaterOrTheHeadquartersButAreOnOpenGro
     const Node& water = *laid.Find("Water");
     ASSERT_GT(water.ChildCount(), 0);
     for (const Node* pool : water.Children()) EXPECT_TRUE(masked(pool->Position()));
-    for (const Vec2 open : {Vec2(0, -30), Vec2(10, 25), Vec2(-12, -12)})
+    for (const Vec2& open : {Vec2(0, -30), Vec2(10, 25), Vec2(-12, -12)})
       EXPECT_FALSE(masked(content::FieldPoint(open))) << open.x << ", " << open.y;
   }
 }
@@ -115,7 +115,7 @@ TEST_F(BattlefieldPictureTest, AStrokePaintedWhereARayHitsShowsThereOnTheGround)
     SCOPED_TRACE(map);
     Node& ground = *Lay(map).Find("Ground");
     ground.Require<ModelView>().material.SetTexture("_PaintTex", &paint);
-    for (const Vec2 touch : {Vec2(375, 900), Vec2(200, 1150), Vec2(560, 760), Vec2(300, 420)}) {
+    for (const Vec2& touch : {Vec2(375, 900), Vec2(200, 1150), Vec2(560, 760), Vec2(300, 420)}) {
       SCOPED_TRACE(testing::Message() << touch.x << ", " << touch.y);
       paint.Clear();
       const Ray ray = camera.ScreenRay({touch.x, 1334 - touch.y});

@@ -45,7 +45,7 @@ void PaintStroke(RenderTexture& paint, std::initializer_list<Vec2> points) {
   const Camera& camera = *Camera::Main();
   const float height = camera.WorldToScreen({}).y * 2;
   std::optional<Vec2> last;
-  for (const Vec2 point : points) {
+  for (const Vec2& point : points) {
     const auto hit = Raycast(camera.ScreenRay({point.x, height - point.y}), 1000, LayerNamed("Ground"));
     if (!hit) continue;
     const Vec2 size(paint.Size());

@@ -49,27 +49,35 @@ class BattlefieldTest : public EngineTest {
 TEST_F(BattlefieldTest, WavesComeFromSeveralSidesOutOfViewAndWalkToTheHeadquarters) {
   constexpr float kReach = 7;  // the least range of any enemy against the headquarters, with room to spare
   constexpr float kWalkingSpeed = 6;
+  constexpr Vec3 kFirstGroup{-50, 0, 50};
+  // The far ends of the meadow's longest groups, which stand in two ranks or two files of ten, 2 apart.
+  constexpr std::array kGroupEnds{Vec3(0), Vec3(18, 0, 0), Vec3(0, 0, 18)};
   const Camera& camera = *Camera::Main();
   for (const char* map : kMaps) {
     SCOPED_TRACE(map);
+    std::vector<Vec3> starts{kFirstGroup};
     const std::vector<Vec3> points = BornPoints(Lay(map));
     ASSERT_GE(points.size(), 3U);
-    Scene::Instance().Find("/PathFinder")->Require<PathGraph>().Scan();
-    std::vector<Ref<PathAgent>> walkers;
     for (const Vec3& point : points) {
       const Vec3 seen = camera.WorldToViewport(point);
       EXPECT_TRUE(seen.x < 0 || seen.x > 1 || seen.y < 0 || seen.y > 1) << "in view at " << point.x << ", " << point.z;
       EXPECT_LT(glm::length(seen - Vec3(0.5F, 0.5F, seen.z)), 1) << "far out of view at " << point.x << ", " << point.z;
+      for (const Vec3& end : kGroupEnds) starts.push_back(point + end);
+    }
+    Scene::Instance().Find("/PathFinder")->Require<PathGraph>().Scan();
+    std::vector<Ref<PathAgent>> walkers;
+    for (const Vec3& start : starts) {
+      EXPECT_LT(std::max(std::abs(start.x), std::abs(start.z)), content::kFieldSide / 2) << "off the path graph";
       PathAgent& walker = Node::Create("walker").Add<PathAgent>();
-      walker.GetNode().SetPosition(point);
+      walker.GetNode().SetPosition(start);
       walker.destination = Scene::Instance().Find("/Stronghold");
       walker.maxSpeed = kWalkingSpeed;
       walker.walking = true;
       walkers.emplace_back(walker);
     }
-    Wait(40);
+    Wait(45);
     for (std::size_t i = 0; i < walkers.size(); ++i) {
-      EXPECT_LT(glm::length(OnGround(walkers[i]->Position())), kReach) << "from " << points[i].x << ", " << points[i].z;
+      EXPECT_LT(glm::length(OnGround(walkers[i]->Position())), kReach) << "from " << starts[i].x << ", " << starts[i].z;
       walkers[i]->GetNode().DestroyNow();
     }
   }

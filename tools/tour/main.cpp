@@ -1,6 +1,9 @@
 // Plays the game off screen and writes a picture of everything that there is to see.
 #include <filesystem>
 
+#include "battle/skills/skill_manager.h"
+#include "battle/units/stronghold_entity.h"
+#include "content/maps/map_plan.h"
 #include "core/widgets/global_game_tip.h"
 #include "driver/driver.h"
 #include "platform/base/failure.h"
@@ -84,6 +87,42 @@ void TourMaps(const std::string& folder) {
   }
   driver.Wait(0.2F);
   driver.Shot(fmt::format("{}/meadow_3-stroke.png", folder));
+
+  const auto& headquarters = Scene::Instance().Find("/Stronghold")->Require<StrongholdEntity>();
+  headquarters.shield->SetActive(true);
+  driver.Wait(0.1F);
+  driver.Shot(fmt::format("{}/headquarters-shield.png", folder));
+  headquarters.shield->SetActive(false);
+  headquarters.reHpEffect->Play();
+  driver.Wait(0.5F);
+  driver.Shot(fmt::format("{}/headquarters-heal.png", folder));
+  Scene::Instance().Find("/SkillManager")->Require<SkillManager>().ShowVfx();
+  driver.Wait(0.15F);
+  driver.Shot(fmt::format("{}/ink-burst.png", folder));
+}
+
+/// The scenery up close, from the battle camera's direction.
+void TourProps(const std::string& folder) {
+  constexpr float kCloser = 0.5F;
+  Driver driver({.launch = {.language = LanguageFromTag("en")}, .draws = true});
+  Log::PrintToConsole(false);
+  driver.Boot();
+  Scene::Instance().Find("/Stronghold")->SetActive(false);
+  Scene::Instance().Find("/Canvas/StrongholdHpBack")->SetActive(false);
+  Camera& camera = *Camera::Main();
+  camera.GetNode().SetPosition(camera.GetNode().Position() * kCloser);
+  camera.nearPlane = 1;
+  Make("Environment/meadow_3", Scene::Instance().Find("/SceneArrangementBox")).Find("Scenery")->SetActive(false);
+  constexpr std::array kProps{"boulder", "haystack", "cart", "ruin", "bridge", "rock"};
+  for (std::size_t i = 0; i < kProps.size(); ++i) {
+    const Vec2 place{(static_cast<float>(i % 3) - 1) * 12, i < 3 ? 10.F : -8.F};
+    Node& prop = Node::Create(kProps[i]);
+    prop.SetPosition(content::FieldPoint(place));
+    prop.SetAngles({0, 10, 0});
+    prop.Add<ModelView>(fmt::format("Model/Prop/{}", kProps[i]));
+  }
+  driver.Wait(0.2F);
+  driver.Shot(fmt::format("{}/props.png", folder));
 }
 
 }  // namespace
@@ -98,6 +137,7 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(argv[1]);
     for (const char* language : {"en", "zh-Hans", "ru"}) ink::Tour(argv[1], language);
     ink::TourMaps(argv[1]);
+    ink::TourProps(argv[1]);
   } catch (const std::exception& error) {
     fmt::print(stderr, "{}\n", error.what());
     return 1;

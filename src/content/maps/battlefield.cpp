@@ -113,7 +113,7 @@ void RegisterHeadquarters() {
   Template::Register("Entity/Base/shield", [](Node& root) { root.Add<ModelView>("Model/Base/shield"); });
   Template::Register("Entity/Base/heal", [](Node& root) { root.Add<ParticleEffect>("Particles/heal"); });
   Template::Register("Effect/ink_burst", [](Node& root) {
-    root.SetPosition({0, 4, 0});
+    root.SetPosition({0, 16, 0});
     root.Add<ParticleEffect>("Particles/ink_burst", true);
   });
 }

@@ -1,5 +1,7 @@
 #include "content/content.h"
 
+#include "content/maps/battlefield.h"
+#include "content/maps/meadow_maps.h"
 #include "content/scenes/scenes.h"
 #include "content/ui/fight_hud.h"
 #include "content/ui/home_screen.h"
@@ -15,6 +17,8 @@ void Register(const Build& build) {
   RegisterHomeScreen();
   RegisterPublisherPanels();
   RegisterBootScenes(build);
+  RegisterHeadquarters();
+  RegisterMeadowMaps();
   RegisterMainScene();
 }
 

@@ -46,8 +46,7 @@ void RegisterUnits() {
 }
 
 void RegisterEffects() {
-  for (const char* path : {"Entity/Base/base_destroy_1", "Entity/Base/base_destroy_2", "Entity/Base/base_destroy_3",
-                           "Other/gold_coin", "Effect/gold", "Other/Spark"}) {
+  for (const char* path : {"Other/gold_coin", "Effect/gold", "Other/Spark"}) {
     Template::Register(path, [](Node& root) { root.Add<ParticleEffect>(); });
   }
   Template::Register("Other/Arc", [](Node& root) {
@@ -62,24 +61,10 @@ void RegisterEffects() {
   });
 }
 
-void BuildAnchors() {
-  Node::Create("troops").Add<SoldiersBox>();
-  Node::Create("hazards").Add<SceneSkillManager>();
-  Node::Create("skills").Add<SkillManager>().Inkvfx = Node::Create("ink");
-  Node::Create("commander").Add<CommanderBox>().reVfx = &Template::Load("Other/Spark");
-  Node::Create("towers").Add<TowerBox>();
-  Node::Create("plane").Add<PlaneBox>();
-  AirShipBox& airships = Node::Create("airships").Add<AirShipBox>();
-  airships.AirShip = &BareUnit<AirShipEntity>("Entity/airship");
-  for (int slot = 0; slot < 4; ++slot) airships.GetNode().AddChild("slot");
-
-  auto& headquarters = Node::Create("headquarters").Add<StrongholdEntity>();
-  Node& parts = Node::Create("parts");
-  headquarters.FillImgRect = parts;
-  headquarters.fillImg = parts.Add<Image>();
-  headquarters.hpText = parts.Add<Text>();
-  headquarters.reHpEffect = parts.Add<ParticleEffect>();
-  headquarters.shield = parts.AddChild("shield");
+/// The game scene's anchors, with the templates that the fight's rules are tested with.
+void FitAnchors() {
+  CommanderBox::Instance()->reVfx = &Template::Load("Other/Spark");
+  AirShipBox::Instance()->AirShip = &BareUnit<AirShipEntity>("Entity/airship");
 }
 
 }  // namespace
@@ -87,7 +72,7 @@ void BuildAnchors() {
 BattleTest::BattleTest() {
   RegisterUnits();
   RegisterEffects();
-  BuildAnchors();
+  FitAnchors();
   driver.Frames(1);
 }
 

@@ -70,7 +70,7 @@ class BattleTest : public PlayTest {
   EntityManager& units = EntityManager::Instance();
   bool screenAside = SetScreenAside(driver);
   NotingView& view = Node::Create("view").Add<NotingView>();
-  EnemyBox& enemies = Node::Create("enemies").Add<EnemyBox>();
+  EnemyBox& enemies = Scene::Instance().Find("/EnemyBox")->Require<EnemyBox>();
 };
 
 }  // namespace ink

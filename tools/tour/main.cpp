@@ -1,10 +1,19 @@
 // Plays the game off screen and writes a picture of everything that there is to see.
 #include <filesystem>
 
+#include "battle/skills/skill_manager.h"
+#include "battle/units/stronghold_entity.h"
+#include "content/maps/map_plan.h"
 #include "core/widgets/global_game_tip.h"
 #include "driver/driver.h"
 #include "platform/base/failure.h"
 #include "platform/base/log.h"
+#include "platform/physics/collider.h"
+#include "platform/render/camera.h"
+#include "platform/render/model_view.h"
+#include "platform/render/render_texture.h"
+#include "platform/scene/scene.h"
+#include "platform/scene/template.h"
 
 namespace ink {
 namespace {
@@ -33,6 +42,89 @@ void Tour(const std::string& folder, const char* language) {
   shot("quit");
 }
 
+/// Paints a stroke where the finger would touch the ground along a line of screen points, from the top left.
+void PaintStroke(RenderTexture& paint, std::initializer_list<Vec2> points) {
+  constexpr float kPen = 3;
+  const Camera& camera = *Camera::Main();
+  const float height = camera.WorldToScreen({}).y * 2;
+  std::optional<Vec2> last;
+  for (const Vec2& point : points) {
+    const auto hit = Raycast(camera.ScreenRay({point.x, height - point.y}), 1000, LayerNamed("Ground"));
+    if (!hit) continue;
+    const Vec2 size(paint.Size());
+    const Vec2 texel{hit->uv.x * size.x, size.y - hit->uv.y * size.y};
+    if (last) {
+      const Vec2 across = Direction(Vec2(texel.y - last->y, last->x - texel.x)) * kPen;
+      paint.DrawQuad({*last + across, *last - across, texel - across, texel + across});
+    }
+    last = texel;
+  }
+}
+
+/// Each meadow from the battle camera, with the headquarters; the first with a stroke and both armies.
+void TourMaps(const std::string& folder) {
+  Driver driver({.launch = {.language = LanguageFromTag("en")}, .draws = true});
+  Log::PrintToConsole(false);
+  driver.Boot();
+  Node& box = *Scene::Instance().Find("/SceneArrangementBox");
+  RenderTexture paint({1024, 1024});
+  for (const char* map : {"meadow_1", "meadow_2", "meadow_3"}) {
+    for (Node* old : box.Children()) old->DestroyNow();
+    Node& laid = Make(fmt::format("Environment/{}", map), &box);
+    laid.Find("Ground")->Require<ModelView>().material.SetTexture("_PaintTex", &paint);
+    driver.Wait(0.3F);
+    driver.Shot(fmt::format("{}/{}.png", folder, map));
+  }
+  PaintStroke(paint, {{150, 980}, {250, 940}, {350, 925}, {450, 930}, {560, 960}, {640, 1010}});
+  for (int i = 0; i < 7; ++i) {
+    Node& friendly = Node::Create("rifleman");
+    friendly.SetPosition(Camera::Main()->ScreenToWorld({180.F + 70 * i, 1334 - 700, 120}) * Vec3(1, 0, 1));
+    friendly.Add<ModelView>("Model/Unit/rifleman");
+    Node& enemy = Node::Create("enemy");
+    enemy.SetPosition(Camera::Main()->ScreenToWorld({200.F + 60 * i, 1334 - 330, 170}) * Vec3(1, 0, 1));
+    enemy.SetAngles({0, 225, 0});
+    enemy.Add<ModelView>("Model/Unit/enemy_rifleman");
+  }
+  driver.Wait(0.2F);
+  driver.Shot(fmt::format("{}/meadow_3-stroke.png", folder));
+
+  const auto& headquarters = Scene::Instance().Find("/Stronghold")->Require<StrongholdEntity>();
+  headquarters.shield->SetActive(true);
+  driver.Wait(0.1F);
+  driver.Shot(fmt::format("{}/headquarters-shield.png", folder));
+  headquarters.shield->SetActive(false);
+  headquarters.reHpEffect->Play();
+  driver.Wait(0.5F);
+  driver.Shot(fmt::format("{}/headquarters-heal.png", folder));
+  Scene::Instance().Find("/SkillManager")->Require<SkillManager>().ShowVfx();
+  driver.Wait(0.15F);
+  driver.Shot(fmt::format("{}/ink-burst.png", folder));
+}
+
+/// The scenery up close, from the battle camera's direction.
+void TourProps(const std::string& folder) {
+  constexpr float kCloser = 0.5F;
+  Driver driver({.launch = {.language = LanguageFromTag("en")}, .draws = true});
+  Log::PrintToConsole(false);
+  driver.Boot();
+  Scene::Instance().Find("/Stronghold")->SetActive(false);
+  Scene::Instance().Find("/Canvas/StrongholdHpBack")->SetActive(false);
+  Camera& camera = *Camera::Main();
+  camera.GetNode().SetPosition(camera.GetNode().Position() * kCloser);
+  camera.nearPlane = 1;
+  Make("Environment/meadow_3", Scene::Instance().Find("/SceneArrangementBox")).Find("Scenery")->SetActive(false);
+  constexpr std::array kProps{"boulder", "haystack", "cart", "ruin", "bridge", "rock"};
+  for (std::size_t i = 0; i < kProps.size(); ++i) {
+    const Vec2 place{(static_cast<float>(i % 3) - 1) * 12, i < 3 ? 10.F : -8.F};
+    Node& prop = Node::Create(kProps[i]);
+    prop.SetPosition(content::FieldPoint(place));
+    prop.SetAngles({0, 10, 0});
+    prop.Add<ModelView>(fmt::format("Model/Prop/{}", kProps[i]));
+  }
+  driver.Wait(0.2F);
+  driver.Shot(fmt::format("{}/props.png", folder));
+}
+
 }  // namespace
 }  // namespace ink
 
@@ -44,6 +136,8 @@ int main(int argc, char** argv) {
   try {
     std::filesystem::create_directories(argv[1]);
     for (const char* language : {"en", "zh-Hans", "ru"}) ink::Tour(argv[1], language);
+    ink::TourMaps(argv[1]);
+    ink::TourProps(argv[1]);
   } catch (const std::exception& error) {
     fmt::print(stderr, "{}\n", error.what());
     return 1;

@@ -24,7 +24,8 @@ void StrongholdEntity::Restore() {
   const int level = GameData::GetCardLevel(kHeadquartersCard);
   maxHpValue = hpValue =
       Row(BaseCardUpgradeModel::Instance().GetBaseCardUpgradeByIdLevel(kHeadquartersCard, level)).CardHP;
-  FightView::Instance()->ReInk();
+  // The battlefield can stand before a screen is up to show the fight.
+  if (const Ref<FightView> view = FightView::Instance()) view->ReInk();
   SetStateType(State::Idle);
   GetNode().SetPosition({});
 }
@@ -87,7 +88,8 @@ void StrongholdEntity::DrawBar() {
 }
 
 void StrongholdEntity::OnAfterFrame() {
-  FillImgRect->GetRect().SetAnchoredPosition(FightView::Instance()->CanvasPoint(Position()) + Vec2(xDelta, yDelta));
+  if (const Ref<FightView> view = FightView::Instance())
+    FillImgRect->GetRect().SetAnchoredPosition(view->CanvasPoint(Position()) + Vec2(xDelta, yDelta));
 }
 
 }  // namespace ink

@@ -18,7 +18,7 @@ namespace {
 /// Above the home screen and the HUD: the pop-ups' own canvases start from here.
 constexpr int kFlyCoinOrder = 50;
 
-void BuildRootCanvas() {
+Node& BuildRootCanvas() {
   const Layers layer = LayerNamed("UI");
   auto& camera = Node::Create("UICamera").Add<Camera>();
   camera.order = 1;
@@ -37,11 +37,11 @@ void BuildRootCanvas() {
   root.modelUI = AddBox(canvas, "modelUI", Fill());
   Node& flying = AddBox(canvas, "FlyCoinCanvas", Fill());
   flying.Add<Canvas>(nullptr, kFlyCoinOrder);
+  return canvas;
 }
 
 void BuildMain() {
-  BuildBattlefield();
-  BuildRootCanvas();
+  BuildBattlefield(BuildRootCanvas());
   Node::Create("PoolManager").Add<PoolManager>().isSingleton = true;
   Node::Create("GameDataManager").Add<GameDataManager>();
 }

@@ -19,7 +19,8 @@ struct Material {
   float scrollSpeed = 0;
   /// "_PaintTex": shows as white paint on a model, seen from above.
   Ref<RenderTexture> paint;
-  /// The side of the square that the paint covers: uv = local (x, z) / extent + 0.5.
+  /// The side of the square that the paint covers: a point's texture coordinate is local (x, z) / extent + 0.5, which
+  /// is how a ray hits a collider as wide and deep. Its texel is (u·w, h − v·h): the first row is the far edge.
   float paintExtent = 240;
 
   /// All four fail on a property that there is not.

@@ -82,13 +82,13 @@ TEST_F(RendererTest, PaintShowsOnTheGroundUntilItIsCleared) {
   material.paintExtent = 20;
   material.SetTexture("_PaintTex", &paint);
   paint.DrawQuad({{{32, 0}, {64, 0}, {64, 32}, {32, 32}}});
-  EXPECT_EQ(PixelAt({5, 0, -5}), kWhite.Packed());
-  EXPECT_EQ(PixelAt({5, 0, 5}), kRed.Packed());
+  EXPECT_EQ(PixelAt({5, 0, 5}), kWhite.Packed()) << "the first rows are the far edge";
+  EXPECT_EQ(PixelAt({5, 0, -5}), kRed.Packed());
 
   paint.Clear();
   paint.DrawQuad({{{0, 32}, {32, 32}, {32, 64}, {0, 64}}});
-  EXPECT_EQ(PixelAt({5, 0, -5}), kRed.Packed());
-  EXPECT_EQ(PixelAt({-5, 0, 5}), kWhite.Packed());
+  EXPECT_EQ(PixelAt({5, 0, 5}), kRed.Packed());
+  EXPECT_EQ(PixelAt({-5, 0, -5}), kWhite.Packed());
 }
 
 TEST_F(RendererTest, TheOverlayKeepsToItsClipAndStencil) {

@@ -39,7 +39,8 @@ void main() {
   pixelColor = color * vec4(tint.rgb * (size > 0.0 ? light : vec3(1.0)), 1.0) * tint.a;
   pixelHaze = dot(hazePlane, world);
 #ifdef PAINTED
-  paintUv = position.xz * paintScale.xy + 0.5;
+  // The paint's rows run down from its far edge, as a picture's do, so a point's texel is (u w, h - v h).
+  paintUv = vec2(position.x, -position.z) * paintScale.xy + 0.5;
 #endif
 })";
 

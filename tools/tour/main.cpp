@@ -5,6 +5,7 @@
 #include "driver/driver.h"
 #include "platform/base/failure.h"
 #include "platform/base/log.h"
+#include "tour/contact_sheet.h"
 
 namespace ink {
 namespace {
@@ -33,6 +34,13 @@ void Tour(const std::string& folder, const char* language) {
   shot("quit");
 }
 
+/// Every model side by side, drawn while a run is up for the fonts and resources.
+void ContactSheet(const std::string& folder) {
+  Driver driver({});
+  Log::PrintToConsole(false);
+  SaveContactSheet(folder + "/models.png");
+}
+
 }  // namespace
 }  // namespace ink
 
@@ -44,6 +52,7 @@ int main(int argc, char** argv) {
   try {
     std::filesystem::create_directories(argv[1]);
     for (const char* language : {"en", "zh-Hans", "ru"}) ink::Tour(argv[1], language);
+    ink::ContactSheet(argv[1]);
   } catch (const std::exception& error) {
     fmt::print(stderr, "{}\n", error.what());
     return 1;

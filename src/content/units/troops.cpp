@@ -144,7 +144,9 @@ void Build(Node& root, const TroopLook& look) {
   unit.atkPoint = muzzle;
   if (look.flash != nullptr) unit.atkEffect = muzzle.Add<ParticleEffect>(look.flash);
   if (look.isVehicle) unit.deadEffect = root.AddChild("wreck").Add<ParticleEffect>("Particles/troop_wreck");
+  constexpr float kVehicleAura = 2;  // times an infantryman's ring, to show round the hull
   Node& aura = root.AddChild("aura");
+  if (look.isVehicle) aura.SetLocalScale(Vec3(kVehicleAura));
   aura.Add<ParticleEffect>("Particles/troop_aura", true);
   aura.SetActive(false);
   unit.skillEffect = aura;

@@ -7,6 +7,7 @@
 #include "content/ui/home_screen.h"
 #include "content/ui/settings.h"
 #include "content/ui/widgets.h"
+#include "content/units/troops.h"
 
 namespace ink::content {
 
@@ -20,6 +21,7 @@ void Register(const Build& build) {
   RegisterHeadquarters();
   RegisterMeadowMaps();
   RegisterMainScene();
+  RegisterTroops();
 }
 
 }  // namespace ink::content

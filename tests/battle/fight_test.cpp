@@ -118,5 +118,19 @@ TEST_F(FightTest, AnAirshipSeeksOutAnEnemyAndAPauseStopsIt) {
   EXPECT_LT(enemy.hpValue, 1000);
 }
 
+TEST_F(FightTest, ADrawnTroopSettlesAtItsOwnHeightFromAboveOrBelow) {
+  struct Case {
+    float drawnAt;
+    float flies;
+  };
+  for (const auto [drawnAt, flies] : {Case{6.25F, 0}, {3.25F, 8}, {12, 8}}) {
+    EntityBase& troop = Draw(kRifleman, {0, drawnAt, 0});
+    troop.HighStandard = flies;
+    driver.Wait(1);
+    // From above it stops within 0.1 of its height, as the fall allows.
+    EXPECT_NEAR(troop.Position().y, flies, 0.1F) << "drawn at " << drawnAt;
+  }
+}
+
 }  // namespace
 }  // namespace ink

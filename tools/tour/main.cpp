@@ -14,6 +14,7 @@
 #include "platform/render/render_texture.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/template.h"
+#include "tour/contact_sheet.h"
 
 namespace ink {
 namespace {
@@ -125,6 +126,13 @@ void TourProps(const std::string& folder) {
   driver.Shot(fmt::format("{}/props.png", folder));
 }
 
+/// Every model side by side, drawn while a run is up for the fonts and resources.
+void ContactSheet(const std::string& folder) {
+  Driver driver({});
+  Log::PrintToConsole(false);
+  SaveContactSheet(folder + "/models.png");
+}
+
 }  // namespace
 }  // namespace ink
 
@@ -138,6 +146,7 @@ int main(int argc, char** argv) {
     for (const char* language : {"en", "zh-Hans", "ru"}) ink::Tour(argv[1], language);
     ink::TourMaps(argv[1]);
     ink::TourProps(argv[1]);
+    ink::ContactSheet(argv[1]);
   } catch (const std::exception& error) {
     fmt::print(stderr, "{}\n", error.what());
     return 1;

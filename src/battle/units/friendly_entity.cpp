@@ -17,8 +17,12 @@ void FriendlyEntity::InitEntity() {
 }
 
 void FriendlyEntity::OnUpdate() {
-  constexpr float kFallSpeed = 18;
-  if (!IsDead()) Fall(kFallSpeed, 0.1F);
+  constexpr float kFallSpeed = 18;  // and the climb: units a second
+  if (IsDead()) return;
+  // A flyer is drawn lower than it flies, and climbs to its height.
+  const float below = HighStandard - Position().y;
+  if (below > 0) return GetNode().Move(kUp * std::min(below, kFallSpeed * Time::Delta()));
+  Fall(kFallSpeed, 0.1F);
 }
 
 void FriendlyEntity::FindTarget() {

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "platform/base/failure.h"
 #include "platform/render/model/model_file.h"
 #include "platform/render/portrait.h"
@@ -43,10 +45,17 @@ TEST_F(ModelTest, AMalformedFileIsNamedWithItsFault) {
 }
 
 TEST_F(ModelTest, TheGamesModelsLoadWithinTheirBudgets) {
-  for (const auto& [folder, budget] : {std::pair("Model/Unit", 130), {"Model/Base", 1500}, {"Model/Map", 6000}}) {
+  // A unit on legs is infantry; anything else in its folder is a vehicle.
+  const auto isInfantry = [](const Model& model) {
+    return std::ranges::any_of(model.pieces, [](const Model::Piece& piece) { return piece.name == "legL"; });
+  };
+  for (const auto& [folder, budget] : {std::pair("Model/Unit", 250), {"Model/Base", 1500}, {"Model/Map", 6000}}) {
     const std::vector<std::string> paths = Resources::List(folder, ".json");
     EXPECT_FALSE(paths.empty()) << folder;
-    for (const std::string& path : paths) EXPECT_LE(Model::Load(path)->TriangleCount(), budget) << path;
+    for (const std::string& path : paths) {
+      const auto model = Model::Load(path);
+      EXPECT_LE(model->TriangleCount(), isInfantry(*model) ? 130 : budget) << path;
+    }
   }
 }
 

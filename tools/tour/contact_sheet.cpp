@@ -1,0 +1,103 @@
+#include "tour/contact_sheet.h"
+
+#include <algorithm>
+
+#include "platform/base/color.h"
+#include "platform/base/failure.h"
+#include "platform/render/png.h"
+#include "platform/render/portrait.h"
+#include "platform/resources/resources.h"
+#include "platform/ui/text/font.h"
+#include "platform/ui/text/text_layout.h"
+#include "platform/ui/text/typeface.h"
+
+namespace ink {
+namespace {
+
+constexpr int kColumns = 6;
+constexpr int kCell = 220;       // pixels, square, for the model
+constexpr int kLabel = 34;       // pixels below it for the name
+constexpr int kHeading = 40;     // pixels above each folder's rows
+constexpr int kLetterSize = 19;  // pixels
+constexpr Color kGround = Color::Hex(0xc9c5b8);
+constexpr Color kCellGround = Color::Hex(0xd8d4c8);
+constexpr Color kInk = Color::Hex(0x26262c);
+
+constexpr const char* kFolders[] = {"Model/Unit", "Model/Enemy", "Model/Base"};
+
+/// Lays premultiplied `top` over the sheet at `corner`.
+void Over(Pixels& sheet, const Pixels& top, IVec2 corner) {
+  for (int y = 0; y < top.size.y; ++y) {
+    for (int x = 0; x < top.size.x; ++x) {
+      const IVec2 at = corner + IVec2(x, y);
+      if (at.x < 0 || at.y < 0 || at.x >= sheet.size.x || at.y >= sheet.size.y) continue;
+      const std::uint32_t source = top.At(x, y);
+      const std::uint32_t keep = 255 - (source >> 24);
+      std::uint32_t& target = sheet.At(at.x, at.y);
+      std::uint32_t mixed = 0;
+      for (int shift = 0; shift < 32; shift += 8) {
+        const std::uint32_t channel = ((source >> shift) & 255) + ((target >> shift) & 255) * keep / 255;
+        mixed |= std::min<std::uint32_t>(channel, 255) << shift;
+      }
+      target = mixed;
+    }
+  }
+}
+
+void Fill(Pixels& sheet, IVec2 corner, IVec2 size, Color color) {
+  const std::uint32_t packed = color.Packed();
+  for (int y = corner.y; y < std::min(corner.y + size.y, sheet.size.y); ++y) {
+    for (int x = corner.x; x < std::min(corner.x + size.x, sheet.size.x); ++x) sheet.At(x, y) = packed;
+  }
+}
+
+/// Writes a line of text in the ink colour, centred on `middle`, with its baseline at `baseline`.
+void Write(Pixels& sheet, std::string_view text, int middle, int baseline) {
+  const Font font = Font::Load("Font/Default");
+  const std::u32string letters = DecodeUtf8(text);
+  float width = 0;
+  for (const char32_t letter : letters) width += font.FaceFor(letter).Advance(letter) * kLetterSize;
+  float pen = static_cast<float>(middle) - width / 2;
+  for (const char32_t letter : letters) {
+    Typeface& face = font.FaceFor(letter);
+    Typeface::Picture glyph = face.Rasterise(letter, {.size = kLetterSize});
+    for (std::uint32_t& pixel : glyph.pixels.data) {
+      const float alpha = static_cast<float>(pixel >> 24) / 255;
+      pixel = Color{kInk.r * alpha, kInk.g * alpha, kInk.b * alpha, alpha}.Packed();
+    }
+    Over(sheet, glyph.pixels, {static_cast<int>(pen) + glyph.upperLeft.x, baseline - glyph.upperLeft.y});
+    pen += face.Advance(letter) * kLetterSize;
+  }
+}
+
+}  // namespace
+
+void SaveContactSheet(const std::string& file) {
+  int height = 0;
+  std::vector<std::vector<std::string>> folders;
+  for (const char* folder : kFolders) {
+    folders.push_back(Resources::List(folder, ".json"));
+    const int rows = (static_cast<int>(folders.back().size()) + kColumns - 1) / kColumns;
+    height += kHeading + rows * (kCell + kLabel);
+  }
+  Pixels sheet = Pixels::Blank({kColumns * kCell, height});
+  Fill(sheet, {}, sheet.size, kGround);
+
+  int top = 0;
+  for (std::size_t f = 0; f < folders.size(); ++f) {
+    Write(sheet, kFolders[f], sheet.size.x / 2, top + kHeading - 12);
+    top += kHeading;
+    for (std::size_t i = 0; i < folders[f].size(); ++i) {
+      const std::string& path = folders[f][i];
+      const IVec2 corner{static_cast<int>(i % kColumns) * kCell,
+                         top + static_cast<int>(i / kColumns) * (kCell + kLabel)};
+      Fill(sheet, corner + IVec2(4), IVec2(kCell - 8, kCell + kLabel - 8), kCellGround);
+      Over(sheet, RenderPortrait({.model = path}, {kCell - 16, kCell - 16}), corner + IVec2(8));
+      Write(sheet, path.substr(path.rfind('/') + 1), corner.x + kCell / 2, corner.y + kCell + kLabel - 14);
+    }
+    top += (static_cast<int>(folders[f].size()) + kColumns - 1) / kColumns * (kCell + kLabel);
+  }
+  if (!SavePng(sheet, file)) Fail("could not write {}", file);
+}
+
+}  // namespace ink

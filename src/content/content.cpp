@@ -3,6 +3,7 @@
 #include "content/scenes/scenes.h"
 #include "content/ui/settings.h"
 #include "content/ui/widgets.h"
+#include "content/units/enemies.h"
 
 namespace ink::content {
 
@@ -12,6 +13,7 @@ void Register(const Build& build) {
   RegisterPublisherPanels();
   RegisterBootScenes(build);
   RegisterMainScene();
+  RegisterEnemies();
 }
 
 }  // namespace ink::content

@@ -8,6 +8,7 @@
 #include "content/ui/settings.h"
 #include "content/ui/widgets.h"
 #include "content/units/troops.h"
+#include "content/units/enemies.h"
 
 namespace ink::content {
 
@@ -22,6 +23,7 @@ void Register(const Build& build) {
   RegisterMeadowMaps();
   RegisterMainScene();
   RegisterTroops();
+  RegisterEnemies();
 }
 
 }  // namespace ink::content

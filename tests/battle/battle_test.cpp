@@ -38,7 +38,11 @@ void RegisterUnits() {
   BareUnit<MinesEntity>("Entity/mine");
   BareUnit<StoneEntity>("Entity/barricade");
   BareUnit<RepairEntity>("Entity/engineer");
-  for (const auto& row : MonsterModel::Instance().Rows()) BareUnit<EnemyEntity>("Entity/Enemy/" + row.ModelName);
+  // Enemies that the game already draws fight as they are.
+  for (const auto& row : MonsterModel::Instance().Rows()) {
+    if (Template::Find("Entity/Enemy/" + row.ModelName) == nullptr)
+      BareUnit<EnemyEntity>("Entity/Enemy/" + row.ModelName);
+  }
   for (const auto& row : BonusMonsterModel::Instance().Current().Rows())
     BareUnit<BonusEnemyEntity>("Entity/BonusEnemy/" + row.ModelName);
   for (const auto& row : CommonderModel::Instance().Rows())

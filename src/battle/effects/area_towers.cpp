@@ -18,6 +18,10 @@ Routine KingKongTower::Slam(Ref<EntityBase> target, double atkValue, float range
   constexpr float kLift = 2;
   co_await Seconds{waittime};
   if (!target || !target->IsActive()) co_return;
+  if (atkEffect) {
+    atkEffect->GetNode().SetPosition(target->Position());
+    atkEffect->Play();
+  }
   const EntityManager& units = EntityManager::Instance();
   Victims victims;
   victims.Within(units.soldiersEntityList, target->Position(), range)

@@ -9,8 +9,9 @@ namespace ink {
 class KingKongTower : public TowerEffectBase {
  public:
   // Set by the template.
-  float waittime = 0;    ///< seconds until the slam lands
-  float rangeValue = 0;  ///< how hard it throws
+  float waittime = 0;             ///< seconds until the slam lands
+  float rangeValue = 0;           ///< how hard it throws
+  Ref<ParticleEffect> atkEffect;  ///< moved to where the slam lands, and played there
 
   void TowerEffect(EntityBase* target, double atkValue, float range) override;
 

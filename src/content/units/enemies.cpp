@@ -1,0 +1,14 @@
+#include "content/units/enemies.h"
+
+#include "content/effects/enemy_effects.h"
+
+namespace ink::content {
+
+void RegisterEnemies() {
+  RegisterEnemyEffects();
+  RegisterEnemyInfantry();
+  RegisterEnemyVehicles();
+  RegisterEnemyBosses();
+}
+
+}  // namespace ink::content

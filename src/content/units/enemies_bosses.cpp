@@ -1,0 +1,95 @@
+#include "battle/animation/hero_anims.h"
+#include "battle/effects/area_towers.h"
+#include "battle/effects/lightning_towers.h"
+#include "battle/effects/volley_towers.h"
+#include "content/effects/enemy_effects.h"
+#include "content/ui/kit/kit.h"
+#include "content/units/ape_gait.h"
+#include "content/units/enemies.h"
+#include "content/units/enemy_kit.h"
+#include "platform/audio/audio_clip.h"
+
+namespace ink::content {
+namespace {
+
+using Facade = EnemyKit::Facade;
+
+/// Registers "Entity/Enemy/<model>": a giant that goes up in a great blast when it falls.
+template <class Fit>
+void Boss(const char* model, Facade facade, float middle, Fit fit) {
+  Template::Register(std::string("Entity/Enemy/") + model, [model, facade, middle, fit](Node& root) {
+    const EnemyKit kit(root, model, facade);
+    kit.DeathBlast("boss_wreck", middle);
+    fit(kit, kit.unit);
+  });
+}
+
+/// The bar over a wounded boss: a trough, its red fill and the hit points, in that order.
+void RegisterBossBar() {
+  static constexpr Color kWound = Color::Hex(0xe5484d);
+  Template::Register("Other/BossHpBar", [](Node& root) {
+    Put(root, At(0, 0, 240, 40));
+    AddPanel(root, "back", Fill(), "pill");
+    Image& fill = AddPanel(root, "fill", Fill(5), "bar");
+    fill.fill = Image::Fill::FromLeft;
+    fill.color = kWound;
+    AddLabel(root, "hp", Fill(), {.size = 24});
+  });
+}
+
+}  // namespace
+
+void RegisterEnemyBosses() {
+  using namespace enemy_shots;
+  RegisterBossBar();
+
+  Boss("boss_robot", Facade::Boss, 6, [](const EnemyKit& kit, EnemyEntity& unit) {
+    constexpr float kShellSpeed = 0.8F;
+    auto& looks = unit.GetNode().Require<HeroAnim>();
+    looks.atkSound = &AudioClip::Load("Sound/BossAttack");
+    looks.skillSound = &AudioClip::Load("Sound/BossRobotMissle");
+    unit.atkPoint = kit.Point("muzzle");
+    unit.atkEffect = unit.atkPoint->Add<ParticleEffect>("Particles/boss_muzzle");
+    unit.arrows = &Template::Load(kBossShell);
+    unit.desEffect = &Template::Load(kBlast);
+    unit.arrSpeed = kShellSpeed;
+    unit.SkillPoint = kit.Point("launcher");
+    unit.skillEffect = unit.SkillPoint->Add<ParticleEffect>("Particles/boss_launch");
+    unit.skillArrows = &Template::Load(kBossMissile);
+  });
+
+  Boss("boss_ape", Facade::Ape, 4, [](const EnemyKit& kit, EnemyEntity& unit) {
+    constexpr float kWindUp = 0.55F;  // seconds from the raised fists to the ground shaking
+    constexpr float kThrow = 1.2F;
+    unit.GetNode().Add<ApeGait>();
+    unit.atkEffect = kit.Effect("fist", "enemy_punch");
+    unit.SkillPoint = kit.Point("slam");
+    auto& slam = unit.SkillPoint->Add<KingKongTower>();
+    slam.waittime = kWindUp;
+    slam.rangeValue = kThrow;
+    slam.atkEffect = unit.SkillPoint->AddChild("shock").Add<ParticleEffect>("Particles/boss_slam");
+    unit.skillTowerEffect = slam;
+    kit.Sound("Sound/BossSlam");
+  });
+
+  Boss("boss_fortress", Facade::Boss, 4, [](const EnemyKit& kit, EnemyEntity& unit) {
+    constexpr float kChest = 1.6F;  // the beam's own lift, taken off its start
+    auto& looks = unit.GetNode().Require<HeroAnim>();
+    looks.uv = kit.view;
+    looks.skillSound = &AudioClip::Load("Sound/PrismTankAttack");
+    auto& rockets = unit.GetNode().Add<RocketTower>();
+    rockets.arrows = &Template::Load(kRocket);
+    rockets.desEffect = &Template::Load(kBlastSmall);
+    rockets.atkPoint1 = kit.Point("rocketR");
+    rockets.atkPoint2 = kit.Point("rocketL");
+    unit.towerEffect = rockets;
+    unit.SkillPoint = kit.Point("lens");
+    auto& beam = unit.GetNode().Add<EnemyRayTower>();
+    beam.arrows = &Template::Load(kBeam);
+    beam.startTranform = kit.Point("lens", -kChest);
+    unit.skillTowerEffect = beam;
+    kit.Sound("Sound/EnemyRocket");
+  });
+}
+
+}  // namespace ink::content

@@ -1,0 +1,59 @@
+#include "battle/effects/lightning_towers.h"
+#include "content/effects/enemy_effects.h"
+#include "content/units/enemies.h"
+#include "content/units/enemy_kit.h"
+
+namespace ink::content {
+namespace {
+
+/// Registers "Entity/Enemy/<model>": a machine that bursts into flame and smoke when it is destroyed.
+template <class Fit>
+void Vehicle(const char* model, Fit fit) {
+  Template::Register(std::string("Entity/Enemy/") + model, [model, fit](Node& root) {
+    constexpr float kHullHeight = 1.5F;
+    const EnemyKit kit(root, model, EnemyKit::Facade::Vehicle);
+    kit.DeathBlast("enemy_wreck", kHullHeight);
+    fit(kit, kit.unit);
+  });
+}
+
+}  // namespace
+
+void RegisterEnemyVehicles() {
+  using namespace enemy_shots;
+
+  Vehicle("enemy_tank", [](const EnemyKit& kit, EnemyEntity& unit) {
+    unit.atkPoint = kit.Point("muzzle");
+    unit.atkEffect = unit.atkPoint->Add<ParticleEffect>("Particles/enemy_cannon_flash");
+    unit.arrows = &Template::Load(kShell);
+    unit.desEffect = &Template::Load(kBlastSmall);
+    kit.Sound("Sound/EnemyCannon");
+  });
+
+  Vehicle("enemy_artillery", [](const EnemyKit& kit, EnemyEntity& unit) {
+    constexpr float kShellSpeed = 1.2F;
+    unit.atkPoint = kit.Point("muzzle");
+    unit.atkEffect = unit.atkPoint->Add<ParticleEffect>("Particles/enemy_mortar_flash");
+    unit.arrows = &Template::Load(kMortar);
+    unit.desEffect = &Template::Load(kBlast);
+    unit.ish = true;
+    unit.arrSpeed = kShellSpeed;
+    kit.Sound("Sound/EnemyCannon");
+  });
+
+  Vehicle("enemy_buggy", [](const EnemyKit& kit, EnemyEntity& unit) {
+    unit.atkEffect = kit.Effect("muzzle", "enemy_buggy_burst");
+    kit.Sound("Sound/JeepAttack");
+  });
+
+  Vehicle("enemy_beam_tank", [](const EnemyKit& kit, EnemyEntity& unit) {
+    constexpr float kChest = 1.6F;  // the beam's own lift, taken off its start
+    auto& beam = unit.GetNode().Add<EnemyRayTower>();
+    beam.arrows = &Template::Load(kBeam);
+    beam.startTranform = kit.Point("lens", -kChest);
+    unit.towerEffect = beam;
+    kit.Sound("Sound/PrismTankAttack");
+  });
+}
+
+}  // namespace ink::content

@@ -1,0 +1,79 @@
+#include "content/units/enemy_kit.h"
+
+#include "battle/animation/hero_anims.h"
+#include "battle/animation/simple_anims.h"
+#include "content/units/unit_animations.h"
+#include "platform/audio/audio_clip.h"
+#include "platform/navigation/path_agent.h"
+
+namespace ink::content {
+namespace {
+
+/// Room that each kind takes up in a crowd, in world units.
+constexpr float kInfantryRadius = 0.9F;
+constexpr float kVehicleRadius = 1.8F;
+constexpr float kBossRadius = 3.5F;
+
+float RadiusOf(EnemyKit::Facade facade) {
+  switch (facade) {
+    case EnemyKit::Facade::Infantry:
+      return kInfantryRadius;
+    case EnemyKit::Facade::Vehicle:
+      return kVehicleRadius;
+    default:
+      return kBossRadius;
+  }
+}
+
+ModelView& AddFacade(Node& root, std::string_view model, EnemyKit::Facade facade) {
+  auto& view = root.Add<ModelView>("Model/Enemy/" + std::string(model));
+  switch (facade) {
+    case EnemyKit::Facade::Infantry:
+      root.Add<ClipPlayer>();
+      root.Add<GpuAnim>();
+      break;
+    case EnemyKit::Facade::Vehicle:
+      root.Add<AnimationMachine>(UnitAnimations());
+      root.Add<TankAnim>();
+      break;
+    case EnemyKit::Facade::Boss:
+      root.Add<AnimationMachine>(UnitAnimations());
+      root.Add<HeroAnim>().isHp = true;
+      break;
+    case EnemyKit::Facade::Ape:
+      root.Add<AnimationMachine>(UnitAnimations());
+      root.Add<KingKongAnim>();
+      break;
+  }
+  return view;
+}
+
+}  // namespace
+
+EnemyKit::EnemyKit(Node& root, std::string_view model, Facade facade)
+    : unit([&]() -> EnemyEntity& {
+        AddFacade(root, model, facade);
+        root.Add<PathAgent>().radius = RadiusOf(facade);
+        return root.Add<EnemyEntity>();
+      }()),
+      view(root.Require<ModelView>()) {}
+
+Node& EnemyKit::Point(std::string_view name, float lift) const {
+  Node& point = view.AddPointNode(name);
+  point.SetLocalPosition(point.LocalPosition() + kUp * lift);
+  return point;
+}
+
+Ref<ParticleEffect> EnemyKit::Effect(std::string_view point, std::string_view recipe) const {
+  return Point(point).Add<ParticleEffect>("Particles/" + std::string(recipe));
+}
+
+void EnemyKit::Sound(std::string_view path) const { unit.atkAudio = &AudioClip::Load(path); }
+
+void EnemyKit::DeathBlast(std::string_view recipe, float height) const {
+  Node& middle = unit.GetNode().AddChild("deadEffect");
+  middle.SetLocalPosition(kUp * height);
+  unit.deadEffect = middle.Add<ParticleEffect>("Particles/" + std::string(recipe));
+}
+
+}  // namespace ink::content

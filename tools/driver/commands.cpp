@@ -6,6 +6,7 @@
 
 #include "core/localization/localization_control.h"
 #include "driver/driver.h"
+#include "driver/practice_field.h"
 #include "platform/base/failure.h"
 #include "platform/host/screen.h"
 #include "platform/publisher/local_publisher.h"
@@ -174,6 +175,7 @@ constexpr Command kCommands[] = {
     {"world", "", 0, 0, World},
     {"events", "", 0, 0, Events},
     {"shot", "FILE.png", 1, 1, [](Call& call) { call.driver.Shot(call[0]); }},
+    {"practice", "", 0, 0, [](Call& /*call*/) { StagePracticeField(); }},
 };
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "battle/effects/death_dirt.h"
 #include "battle/field/commander_box.h"
 #include "battle/field/defence_boxes.h"
+#include "battle/field/enemy_box.h"
 #include "battle/field/scene_arrangement_box.h"
 #include "battle/field/soldiers_box.h"
 #include "battle/fight_view.h"
@@ -131,6 +132,7 @@ void StagePracticeField() {
   RegisterUnits({.troop = "Model/Unit/rifleman", .enemy = "Model/Unit/enemy_rifleman"});
   RegisterEffects();
   if (!SoldiersBox::Instance()) BuildAnchors();
+  if (Scene::Instance().FindComponent<EnemyBox>() == nullptr) Node::Create("enemies").Add<EnemyBox>();
   BuildGround();
 }
 

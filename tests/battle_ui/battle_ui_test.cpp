@@ -13,7 +13,8 @@ namespace ink {
 namespace {
 
 Drawable& StageGround() {
-  StagePracticeField();
+  BuildBareBattlefield();
+  BuildPracticeGround();
   return *Scene::Instance().Find("/practice/Ground")->GetInChildren<Drawable>();
 }
 

@@ -106,8 +106,9 @@ void BuildAnchors() {
   headquarters.shield = parts.AddChild("shield");
 }
 
-/// Flat ground with its top at height 0, on which strokes are drawn and shown, unless the battlefield lays its own.
-void BuildGround() {
+}  // namespace
+
+void BuildPracticeGround() {
   if (SceneArrangementBox::Instance()) return;
   Node& map = Node::Create("practice");
   Node& ground = map.AddChild("Ground");
@@ -120,8 +121,6 @@ void BuildGround() {
   if (const Ref<FightView> screen = FightView::Instance()) screen->GetGround(map);
 }
 
-}  // namespace
-
 void BuildBareBattlefield() {
   RegisterUnits({});
   RegisterEffects();
@@ -133,7 +132,7 @@ void StagePracticeField() {
   RegisterEffects();
   if (!SoldiersBox::Instance()) BuildAnchors();
   if (Scene::Instance().FindComponent<EnemyBox>() == nullptr) Node::Create("enemies").Add<EnemyBox>();
-  BuildGround();
+  BuildPracticeGround();
 }
 
 }  // namespace ink

@@ -3,6 +3,7 @@
 #include "content/scenes/scenes.h"
 #include "content/ui/fight_hud.h"
 #include "content/ui/home_screen.h"
+#include "content/ui/results.h"
 #include "content/ui/settings.h"
 #include "content/ui/widgets.h"
 
@@ -13,6 +14,7 @@ void Register(const Build& build) {
   RegisterSettings();
   RegisterFightHud();
   RegisterHomeScreen();
+  RegisterResults();
   RegisterPublisherPanels();
   RegisterBootScenes(build);
   RegisterMainScene();

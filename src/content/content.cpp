@@ -1,6 +1,7 @@
 #include "content/content.h"
 
 #include "content/scenes/scenes.h"
+#include "content/ui/chapter_map.h"
 #include "content/ui/fight_hud.h"
 #include "content/ui/home_screen.h"
 #include "content/ui/results.h"
@@ -15,6 +16,7 @@ void Register(const Build& build) {
   RegisterFightHud();
   RegisterHomeScreen();
   RegisterResults();
+  RegisterChapterMap();
   RegisterPublisherPanels();
   RegisterBootScenes(build);
   RegisterMainScene();

@@ -84,10 +84,14 @@ void BuildAnchors() {
 
 }  // namespace
 
-BattleTest::BattleTest() {
+void BuildBareBattlefield() {
   RegisterUnits();
   RegisterEffects();
   BuildAnchors();
+}
+
+BattleTest::BattleTest() {
+  BuildBareBattlefield();
   driver.Frames(1);
 }
 

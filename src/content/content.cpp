@@ -3,8 +3,10 @@
 #include "content/maps/battlefield.h"
 #include "content/maps/meadow_maps.h"
 #include "content/scenes/scenes.h"
+#include "content/ui/chapter_map.h"
 #include "content/ui/fight_hud.h"
 #include "content/ui/home_screen.h"
+#include "content/ui/results.h"
 #include "content/ui/settings.h"
 #include "content/ui/widgets.h"
 #include "content/units/troops.h"
@@ -17,6 +19,8 @@ void Register(const Build& build) {
   RegisterSettings();
   RegisterFightHud();
   RegisterHomeScreen();
+  RegisterResults();
+  RegisterChapterMap();
   RegisterPublisherPanels();
   RegisterBootScenes(build);
   RegisterHeadquarters();

@@ -1,0 +1,144 @@
+#include "content/ui/chapter_map.h"
+
+#include <array>
+#include <cmath>
+#include <string>
+
+#include "battle_ui/main_map.h"
+#include "battle_ui/map_node.h"
+#include "content/ui/kit/kit.h"
+#include "data/levels/level_models.h"
+#include "platform/scene/template.h"
+#include "platform/ui/ui_clip.h"
+
+namespace ink::content {
+namespace {
+
+constexpr int kLevels = MainMap::kChapterLevels;
+constexpr float kNodeSize = 112;
+constexpr float kBossSize = 140;
+constexpr float kDotSpacing = 30;
+constexpr float kDotClearance = 64;  ///< the trail stops this far from a node's centre
+/// A bonus level stands beside its level, in the bend toward the middle of the meadow.
+constexpr float kBonusOffset = 120;
+constexpr float kPulse = 1.2F;  ///< seconds of the ring that marks the level to play
+
+/// Where each level of the chapter lies on the trail: five to a row, winding up the meadow, a boss at each turn.
+constexpr std::array<Vec2, kLevels> kTrail{{
+    {-260, -380}, {-130, -392}, {0, -376}, {130, -390},  {260, -368},   //
+    {260, -140},  {130, -128},  {0, -144}, {-130, -130}, {-260, -118},  //
+    {-260, 100},  {-130, 88},   {0, 104},  {130, 90},    {260, 112},    //
+    {260, 340},   {130, 352},   {0, 336},  {-130, 350},  {-260, 362},
+}};
+
+/// Where the meadow's trees, bushes, rocks and flowers stand, in the bends that the trail leaves free.
+struct Scenery {
+  const char* sprite;
+  float x, y, size;
+};
+constexpr std::array kScenery{
+    Scenery{"map_tree", -305, -530, 120},  Scenery{"map_tree", 305, -520, 130},  Scenery{"map_bush", -250, -470, 80},
+    Scenery{"map_pond", -60, -262, 170},   Scenery{"map_tree", -280, -250, 116}, Scenery{"map_flowers", 130, -270, 70},
+    Scenery{"map_rock", 150, -222, 56},    Scenery{"map_tree", 285, -10, 120},   Scenery{"map_bush", -140, -20, 84},
+    Scenery{"map_rock", -230, 0, 60},      Scenery{"map_tree", -285, 225, 124},  Scenery{"map_bush", 150, 220, 86},
+    Scenery{"map_flowers", -140, 230, 66}, Scenery{"map_tree", 290, 465, 120},   Scenery{"map_bush", 110, 470, 80},
+    Scenery{"map_flowers", -120, 460, 64}, Scenery{"map_rock", -310, 470, 56},
+};
+
+bool IsBoss(int level) { return level % NormalMapNode::kBossEvery == 0; }
+
+/// Dots from one point to another, leaving out the ends, which the nodes cover.
+void AddDots(Node& box, Vec2 from, Vec2 to, float clearance) {
+  const float length = glm::distance(from, to);
+  const int count = static_cast<int>((length - 2 * clearance) / kDotSpacing);
+  for (int i = 0; i <= count; ++i) {
+    const float along = clearance + (count > 0 ? static_cast<float>(i) * (length - 2 * clearance) / count : 0);
+    const Vec2 at = from + (to - from) * (along / length);
+    AddIcon(box, "dot", At(at.x, at.y, 22, 18), "map_dot");
+  }
+}
+
+NormalMapNode& AddLevelNode(Node& box, int level, Vec2 at, UiClip& clip) {
+  const bool boss = IsBoss(level);
+  const float size = boss ? kBossSize : kNodeSize;
+  Node& root = AddBox(box, "node" + std::to_string(level), At(at.x, at.y, size, size));
+  auto& node = root.Add<NormalMapNode>();
+  const float ring = size * 1.45F;
+  node.norAnim = AddIcon(root, "norAnim", At(0, 0, ring, ring), "map_ring").GetNode();
+  node.bossAnim = AddIcon(root, "bossAnim", At(0, 0, ring, ring), "map_ring").GetNode();
+  for (const Ref<Node>& mark : {node.norAnim, node.bossAnim}) {
+    clip.Animate(*mark, UiClip::Property::Scale, {{0, 0.8F}, {kPulse, 1.15F}}, false);
+    clip.Animate(*mark, UiClip::Property::Alpha, {{0, 1}, {kPulse, 0}}, false);
+    mark->SetActive(false);
+  }
+  node.norNode = AddIcon(root, "norNode", Fill(), "map_node").GetNode();
+  node.bossNode = AddIcon(root, "bossNode", Fill(), "map_node_boss").GetNode();
+  node.bossNode->SetActive(false);
+  node.norNodeText = AddLabel(root, "norNodeText", boss ? Fill(30, 52, 30, 36) : Fill(16, 18, 16, 26), {.size = 44});
+  node.norNodeText->text = std::to_string(level);
+  node.finishNode = AddIcon(root, "finishNode", Fill(boss ? 12 : 6), "map_node_done").GetNode();
+  node.finishNode->SetActive(false);
+  return node;
+}
+
+void AddBonusNode(Node& box, int index, Vec2 at, UiClip& clip) {
+  Node& root = AddBox(box, "bonus" + std::to_string(index), At(at.x, at.y, 104, 104));
+  auto& node = root.Add<BonusMapNode>();
+  node.unfinishedNode = AddIcon(root, "unfinishedNode", Fill(), "map_bonus").GetNode();
+  node.finishNode = AddIcon(root, "finishNode", Fill(), "map_bonus_done").GetNode();
+  node.missNode = AddIcon(root, "missNode", Fill(), "map_bonus_miss").GetNode();
+  Node& marker = AddIcon(root, "nextVex", At(kTopRight, -2, 8, 50, 58), "map_marker").GetNode();
+  node.nextVex = marker;
+  clip.Animate(marker, UiClip::Property::Y, {{0, 8}, {0.5F, 22}, {1, 8}});
+}
+
+void BuildMap(Node& root) {
+  Put(root, Fill());
+  auto& map = root.Add<MainMap>();
+  auto& clip = root.Add<UiClip>();
+  AddPanel(root, "meadow", Fill(), "map_meadow").raycastTarget = true;
+
+  Node& scenery = AddBox(root, "scenery", Fill());
+  for (const Scenery& each : kScenery) {
+    AddIcon(scenery, each.sprite, At(each.x, each.y, each.size, each.size), each.sprite);
+  }
+
+  // The trail, and the short paths to the bonus levels that lie beside it.
+  Node& trail = AddBox(root, "trail", Fill());
+  for (int i = 1; i < kLevels; ++i) {
+    AddDots(trail, kTrail.at(i - 1), kTrail.at(i), kDotClearance);
+  }
+  std::vector<Vec2> bonusPlaces;
+  for (int level = 1; level <= kLevels; ++level) {
+    const LevelVO* row = LevelsModel::Instance().GetLevelsById(level);
+    if (row == nullptr || row->BonusLevelID <= 0) continue;
+    const Vec2& beside = kTrail.at(level - 1);
+    const Vec2 place = beside + Vec2(0, beside.y < 0 ? kBonusOffset : -kBonusOffset);
+    AddDots(trail, beside, place, kDotClearance - 6);
+    bonusPlaces.push_back(place);
+  }
+
+  Node& levelBox = AddBox(root, "normalNodeBox", Fill());
+  map.normalNodeBox = levelBox;
+  for (int level = 1; level <= kLevels; ++level) AddLevelNode(levelBox, level, kTrail.at(level - 1), clip);
+
+  Node& bonusBox = AddBox(root, "bonusNodeBox", Fill());
+  map.bonusNodeBox = bonusBox;
+  for (std::size_t j = 0; j < bonusPlaces.size(); ++j) {
+    AddBonusNode(bonusBox, static_cast<int>(j) + 1, bonusPlaces[j], clip);
+  }
+  Node& flag = AddIcon(root, "flag", At(0, 0, 84, 108), "map_flag").GetNode();
+  flag.GetRect().SetPivot({0.22F, -0.18F});
+  map.flag = flag;
+
+  Node& title = AddPanel(root, "title", At(kTop, 0, -84, 470, 116), "ribbon").GetNode();
+  AddCaption(title, "txtTitle", Fill(72, 10, 72, 34), "map_chapter_1", {.size = 44});
+  map.backBtn = AddIconButton(root, "backBtn", At(kTopLeft, 72, -84, 96, 96), "back");
+  map.startBtn = AddButton(root, "startBtn", At(kBottom, 0, 104, 380, 124), Hue::Amber, "map_start");
+}
+
+}  // namespace
+
+void RegisterChapterMap() { Template::Register("UI/Map", BuildMap); }
+
+}  // namespace ink::content

@@ -3,7 +3,6 @@
 #include "battle/entity_manager.h"
 #include "battle/fight_manager.h"
 #include "data/cards/card_model.h"
-#include "driver/practice_field.h"
 #include "platform/host/input.h"
 #include "platform/host/screen.h"
 #include "platform/render/camera.h"
@@ -12,15 +11,15 @@
 namespace ink {
 namespace {
 
-Drawable& StageGround() {
-  BuildBareBattlefield();
-  BuildPracticeGround();
-  return *Scene::Instance().Find("/practice/Ground")->GetInChildren<Drawable>();
+/// The ground of the map that the game has laid for the next level.
+Drawable& LaidGround() {
+  const Node& maps = *Scene::Instance().Find("/SceneArrangementBox");
+  return *maps.Children().front()->Find("Ground")->GetInChildren<Drawable>();
 }
 
 }  // namespace
 
-BattleUiTest::BattleUiTest() : ground(StageGround()) { driver.Frames(1); }
+BattleUiTest::BattleUiTest() : ground(LaidGround()) { driver.Frames(1); }
 
 Vec2 BattleUiTest::ScreenOf(Vec3 ground) { return Vec2(Camera::Main()->WorldToScreen(ground)); }
 
@@ -46,6 +45,8 @@ void BattleUiTest::Release() {
 
 void BattleUiTest::HoldRifleman() {
   canvas.SelectHoldType(Enums::EntityType::Pistol, *CardModel::Instance().GetCardById(kRiflemanCard), 1);
+  // A fight with waves to come, so that it is not over before it starts.
+  FightManager::Instance().InitFightLevel(1);
   FightManager::Instance().isFightStart = true;
 }
 

@@ -2,6 +2,7 @@
 #include "battle/fight_manager.h"
 #include "battle/units/soldiers_entity.h"
 #include "battle_ui/battle_ui_test.h"
+#include "content/maps/map_plan.h"
 #include "home/home_ui.h"
 #include "platform/host/input.h"
 #include "platform/ui/button.h"
@@ -12,8 +13,9 @@
 namespace ink {
 namespace {
 
-constexpr Vec3 kStart{-6, 0, 0};
-constexpr Vec3 kAlong{1, 0, 0};
+// Before the headquarters, clear of its footprint, where nothing stops a stroke.
+const Vec3 kStart = content::FieldPoint({-6, -20});
+const Vec3 kAlong = content::FieldPoint({1, 0});
 
 struct StrokeCase {
   const char* name;
@@ -39,7 +41,7 @@ TEST_F(BattleUiTest, TroopsOfAStrokeStandNineTenthsOfTwoSpacingsApart) {
     std::vector<float> placed;
     for (const Vec3& point : canvas.dotList) {
       EXPECT_FLOAT_EQ(point.y, 0.25F);
-      placed.push_back(point.x - kStart.x);
+      placed.push_back(glm::dot(Vec3(point.x, 0, point.z) - kStart, kAlong));
     }
     ASSERT_EQ(placed.size(), stroke.expected.size());
     for (std::size_t i = 0; i < placed.size(); ++i) EXPECT_NEAR(placed[i], stroke.expected[i], 0.02F);

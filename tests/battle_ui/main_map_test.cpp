@@ -94,7 +94,6 @@ TEST_F(MainMapTest, ABonusLevelIsMarkedWhilePlayableAndTheFlagWaitsOnItOnceTaken
 }
 
 TEST_F(MainMapTest, StartingWalksTheFlagToTheLevelAndThenStartsItsFight) {
-  BuildBareBattlefield();
   MainMap& map = Open(7);
   const Ref<MainMap> held = map;
   driver.Tap("startBtn");

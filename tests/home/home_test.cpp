@@ -5,6 +5,7 @@
 #include "battle/fight_manager.h"
 #include "battle_ui/battle_ui_test.h"
 #include "battle_ui/fight_ui.h"
+#include "content/maps/map_plan.h"
 #include "data/levels/level_models.h"
 #include "data/save/game_data.h"
 #include "home/collect_effect.h"
@@ -27,7 +28,9 @@ class HomeTest : public BattleUiTest {
 TEST_F(HomeTest, AFightStartsWithATapAndTheBackButtonLeavesItWithNothingWon) {
   const int coins = GameData::Coin();
   driver.Tap("mapBtn");
-  driver.Wait(0.2F);
+  driver.Tap("startBtn");
+  // The map's flag walks to the level for a second before the fight begins.
+  driver.Wait(1.2F);
   EXPECT_FALSE(home.IsActive());
   EXPECT_TRUE(hud.IsActive());
   EXPECT_TRUE(FightManager::Instance().isFightStart);
@@ -36,7 +39,7 @@ TEST_F(HomeTest, AFightStartsWithATapAndTheBackButtonLeavesItWithNothingWon) {
   ASSERT_NE(canvas.curCard, nullptr);
 
   const float full = canvas.RestInk;
-  driver.Drag(DriverPoint({-10, 0, 5}), DriverPoint({10, 0, 5}));
+  driver.Drag(DriverPoint(content::FieldPoint({-10, -20})), DriverPoint(content::FieldPoint({10, -20})));
   EXPECT_GE(EntityManager::Instance().soldiersEntityList.size(), 5U);
   EXPECT_LT(canvas.RestInk, full);
 
@@ -51,7 +54,7 @@ TEST_F(HomeTest, AFightStartsWithATapAndTheBackButtonLeavesItWithNothingWon) {
   EXPECT_FLOAT_EQ(Time::Scale(), 1);
 
   // Nothing is drawn from the home screen.
-  driver.Drag(DriverPoint({-10, 0, 5}), DriverPoint({10, 0, 5}));
+  driver.Drag(DriverPoint(content::FieldPoint({-10, -20})), DriverPoint(content::FieldPoint({10, -20})));
   EXPECT_TRUE(EntityManager::Instance().soldiersEntityList.empty());
 }
 

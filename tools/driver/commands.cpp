@@ -10,7 +10,6 @@
 #include "core/localization/localization_control.h"
 #include "driver/driver.h"
 #include "driver/fight_player.h"
-#include "driver/practice_field.h"
 #include "platform/base/failure.h"
 #include "platform/base/type_name.h"
 #include "platform/host/screen.h"
@@ -224,7 +223,6 @@ constexpr Command kCommands[] = {
     {"events", "", 0, 0, Events},
     {"fight", "", 0, 0, Fight},
     {"shot", "FILE.png", 1, 1, [](Call& call) { call.driver.Shot(call[0]); }},
-    {"practice", "", 0, 0, [](Call& /*call*/) { StagePracticeField(); }},
 };
 
 }  // namespace

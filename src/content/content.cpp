@@ -1,5 +1,6 @@
 #include "content/content.h"
 
+#include "content/effects/battle_effects.h"
 #include "content/maps/battlefield.h"
 #include "content/maps/meadow_maps.h"
 #include "content/scenes/scenes.h"
@@ -23,6 +24,7 @@ void Register(const Build& build) {
   RegisterChapterMap();
   RegisterPublisherPanels();
   RegisterBootScenes(build);
+  RegisterBattleEffects();
   RegisterHeadquarters();
   RegisterMeadowMaps();
   RegisterMainScene();

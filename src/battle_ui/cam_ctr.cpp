@@ -33,7 +33,7 @@ void CamCtr::OnAfterFrame() {
   }
   if (delta == 0) return;
   const Vec3 eye = GetNode().Position();
-  GetNode().RotateAround({0, eye.y, 0}, GetNode().Up(), delta * RotateSpeed);
+  GetNode().RotateAround({0, eye.y, 0}, kUp, delta * RotateSpeed);
 }
 
 }  // namespace ink

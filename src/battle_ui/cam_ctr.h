@@ -6,8 +6,8 @@ namespace ink {
 
 class Camera;
 
-/// Sits on the main camera: narrows the view on tall phones, and turns the battlefield about its vertical axis when
-/// the player drags while no deck card is held.
+/// Sits on the main camera: narrows the view on tall phones, and turns the battlefield about the vertical through its
+/// middle when the player drags while no deck card is held.
 class CamCtr : public Component {
  public:
   /// Degrees for a drag across the whole width of the screen.

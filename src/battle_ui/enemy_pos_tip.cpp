@@ -92,8 +92,10 @@ std::optional<Vec3> EnemyPosTip::GetIntersection(Vec2 a1, Vec2 a2, Vec2 b1, Vec2
   if (cross == 0) return std::nullopt;
   const float along = ((b1.x - a1.x) * b.y - (b1.y - a1.y) * b.x) / cross;
   const Vec2 point = a1 + a * along;
+  // A crossing at an end is found although rounding puts it a hair outside.
+  constexpr float kRounding = 1e-5F;
   const auto within = [](float value, float end1, float end2) {
-    return value >= std::min(end1, end2) && value <= std::max(end1, end2);
+    return value >= std::min(end1, end2) - kRounding && value <= std::max(end1, end2) + kRounding;
   };
   const bool onBoth = within(point.x, a1.x, a2.x) && within(point.y, a1.y, a2.y) && within(point.x, b1.x, b2.x) &&
                       within(point.y, b1.y, b2.y);

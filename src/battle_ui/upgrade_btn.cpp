@@ -17,13 +17,16 @@ constexpr float kMoveSeconds = 0.1F;
 
 }  // namespace
 
-void UpgradeBtn::OnFirstFrame() {
+// The HUD hides itself before its buttons' first frame, and the first fight moves them before they are shown again,
+// so their places are taken as they wake.
+void UpgradeBtn::OnWake() {
   OriginPos = GetRect().AnchoredPosition();
   TargetPos = OriginPos + kRaise;
   selfBtn = GetNode().Require<Button>();
   selfBtn->onClick.Connect(this, &UpgradeBtn::OnSelfClicked);
-  InitInfo();
 }
+
+void UpgradeBtn::OnFirstFrame() { InitInfo(); }
 
 void UpgradeBtn::InitInfo() {
   const int id = GameData::GetBattleCard(index);

@@ -38,6 +38,7 @@ class UpgradeBtn : public Component {
   void FootManLight();
   void CloseLight();
 
+  void OnWake() override;
   void OnFirstFrame() override;
 
  private:

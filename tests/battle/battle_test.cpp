@@ -1,5 +1,7 @@
 #include "battle/battle_test.h"
 
+#include "driver/practice_field.h"
+
 #include "battle/animation/simple_anims.h"
 #include "battle/effects/chain_lightning.h"
 #include "battle/effects/death_dirt.h"
@@ -21,74 +23,6 @@
 #include "data/save/game_data.h"
 
 namespace ink {
-namespace {
-
-template <class Unit>
-const Template& BareUnit(const std::string& path) {
-  return Template::Register(path, [](Node& root) {
-    root.Add<EmptyAnim>();
-    root.Add<PathAgent>();
-    root.Add<Unit>();
-  });
-}
-
-void RegisterUnits() {
-  for (const CardVO& card : CardModel::Instance().TroopCards().Rows())
-    BareUnit<SoldiersEntity>("Entity/" + card.ModelName);
-  BareUnit<MinesEntity>("Entity/mine");
-  BareUnit<StoneEntity>("Entity/barricade");
-  BareUnit<RepairEntity>("Entity/engineer");
-  for (const auto& row : MonsterModel::Instance().Rows()) BareUnit<EnemyEntity>("Entity/Enemy/" + row.ModelName);
-  for (const auto& row : BonusMonsterModel::Instance().Current().Rows())
-    BareUnit<BonusEnemyEntity>("Entity/BonusEnemy/" + row.ModelName);
-  for (const auto& row : CommonderModel::Instance().Rows())
-    BareUnit<CommanderEntity>("Entity/Commander/" + row.ModelName);
-}
-
-void RegisterEffects() {
-  for (const char* path : {"Entity/Base/base_destroy_1", "Entity/Base/base_destroy_2", "Entity/Base/base_destroy_3",
-                           "Other/gold_coin", "Effect/gold", "Other/Spark"}) {
-    Template::Register(path, [](Node& root) { root.Add<ParticleEffect>(); });
-  }
-  Template::Register("Other/Arc", [](Node& root) {
-    root.Add<Line>();
-    root.Add<ChainLightning>();
-    root.AddChild("impact");
-  });
-  Template::Register("Other/DeathDirt", [](Node& root) {
-    DeathDirt& splat = root.Add<DeathDirt>();
-    splat.atlas = {"Atlas/Splats"};
-    splat.spirteRender = root.Add<WorldSprite>();
-  });
-}
-
-void BuildAnchors() {
-  Node::Create("troops").Add<SoldiersBox>();
-  Node::Create("hazards").Add<SceneSkillManager>();
-  Node::Create("skills").Add<SkillManager>().Inkvfx = Node::Create("ink");
-  Node::Create("commander").Add<CommanderBox>().reVfx = &Template::Load("Other/Spark");
-  Node::Create("towers").Add<TowerBox>();
-  Node::Create("plane").Add<PlaneBox>();
-  AirShipBox& airships = Node::Create("airships").Add<AirShipBox>();
-  airships.AirShip = &BareUnit<AirShipEntity>("Entity/airship");
-  for (int slot = 0; slot < 4; ++slot) airships.GetNode().AddChild("slot");
-
-  auto& headquarters = Node::Create("headquarters").Add<StrongholdEntity>();
-  Node& parts = Node::Create("parts");
-  headquarters.FillImgRect = parts;
-  headquarters.fillImg = parts.Add<Image>();
-  headquarters.hpText = parts.Add<Text>();
-  headquarters.reHpEffect = parts.Add<ParticleEffect>();
-  headquarters.shield = parts.AddChild("shield");
-}
-
-}  // namespace
-
-void BuildBareBattlefield() {
-  RegisterUnits();
-  RegisterEffects();
-  BuildAnchors();
-}
 
 BattleTest::BattleTest() {
   BuildBareBattlefield();

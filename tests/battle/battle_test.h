@@ -10,9 +10,6 @@
 
 namespace ink {
 
-/// The battle's anchors, a headquarters and bare units that hit directly, on an open field.
-void BuildBareBattlefield();
-
 /// A screen that only notes how fights end and what they ask of the player.
 class NotingView : public FightView {
  public:

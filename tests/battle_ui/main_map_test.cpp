@@ -2,15 +2,16 @@
 
 #include <string>
 
-#include "battle/battle_test.h"
 #include "battle/fight_manager.h"
 #include "battle_ui/fight_ui.h"
 #include "battle_ui/main_canvas.h"
 #include "battle_ui/map_node.h"
 #include "data/save/game_data.h"
+#include "driver/practice_field.h"
 #include "home/home_ui.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
+#include "support/play_test.h"
 
 namespace ink {
 namespace {

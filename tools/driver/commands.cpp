@@ -6,6 +6,7 @@
 
 #include "core/localization/localization_control.h"
 #include "driver/driver.h"
+#include "driver/practice_field.h"
 #include "platform/base/failure.h"
 #include "platform/host/screen.h"
 #include "platform/publisher/local_publisher.h"
@@ -163,6 +164,9 @@ constexpr Command kCommands[] = {
     {"tap", "NAME | X Y", 1, 2, Tap},
     {"drag", "X1 Y1 X2 Y2 [SECONDS]", 4, 5,
      [](Call& call) { call.driver.Drag(call.Point(0), call.Point(2), call.Duration(4, 0.5F)); }},
+    {"hold", "X1 Y1 X2 Y2 [SECONDS]", 4, 5,
+     [](Call& call) { call.driver.Drag(call.Point(0), call.Point(2), call.Duration(4, 0.5F), false); }},
+    {"lift", "", 0, 0, [](Call& call) { call.driver.Lift(); }},
     {"reveal", "NAME", 1, 1, [](Call& call) { call.driver.Reveal(call[0]); }},
     {"back", "", 0, 0, [](Call& call) { call.driver.Back(); }},
     {"type", "TEXT", 1, SIZE_MAX, Type},
@@ -174,6 +178,7 @@ constexpr Command kCommands[] = {
     {"world", "", 0, 0, World},
     {"events", "", 0, 0, Events},
     {"shot", "FILE.png", 1, 1, [](Call& call) { call.driver.Shot(call[0]); }},
+    {"practice", "", 0, 0, [](Call& /*call*/) { StagePracticeField(); }},
 };
 
 }  // namespace

@@ -110,14 +110,18 @@ void Driver::Tap(std::string_view name) {
 
 void Driver::Tap(Vec2 point) { Drag(point, point, 0); }
 
-void Driver::Drag(Vec2 from, Vec2 to, float seconds) {
+void Driver::Drag(Vec2 from, Vec2 to, float seconds, bool lift) {
   Input::PostPress(FromTopLeft(from));
   Frames(1);
   for (int frame = 1, count = FramesIn(seconds); frame <= count; ++frame) {
     Input::PostMove(FromTopLeft(Lerp(from, to, static_cast<float>(frame) / static_cast<float>(count))));
     Frames(1);
   }
-  Input::PostRelease(FromTopLeft(to));
+  if (lift) Lift();
+}
+
+void Driver::Lift() {
+  Input::PostRelease(Input::Pointer());
   Frames(1);
 }
 

@@ -45,7 +45,9 @@ class Driver : public Object {
   void Boot();
   void Tap(std::string_view name);
   void Tap(Vec2 point);
-  void Drag(Vec2 from, Vec2 to, float seconds = 0.5F);
+  /// A stroke; one that does not lift leaves the finger down until Lift().
+  void Drag(Vec2 from, Vec2 to, float seconds = 0.5F, bool lift = true);
+  void Lift();
   void Reveal(std::string_view name);
   void Back();
   void Type(std::string_view text);

@@ -17,6 +17,8 @@ namespace {
 
 /// Above the home screen and the HUD: the pop-ups' own canvases start from here.
 constexpr int kFlyCoinOrder = 50;
+/// Wide enough for the stroke to show round the troops that stand on it.
+constexpr float kPenTexels = 5;
 
 void BuildRootCanvas() {
   const Layers layer = LayerNamed("UI");
@@ -30,6 +32,7 @@ void BuildRootCanvas() {
   canvas.Add<Canvas>(&camera);
   auto& root = canvas.Add<MainCanvas>();
   root.UI_Camera = camera;
+  root._penScale = kPenTexels;
   root.graphicRaycaster = canvas.Add<Raycaster>();
   AddHomeScreen(canvas, root);
   AddFightHud(canvas, root);

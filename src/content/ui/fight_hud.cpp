@@ -138,8 +138,9 @@ void AddDomeGlow(FightUI& hud) {
 void BuildLeaderArrow(Node& root) {
   Put(root, At(0, 0, 96, 96));
   root.Add<EnemyPosTip>();
-  Node& arrow = AddIcon(root, "arrow", Fill(), "leader_arrow").GetNode();
-  root.Add<UiClip>().Animate(arrow, UiClip::Property::Scale, {{0, 1}, {0.35F, 1.18F}, {0.7F, 1}});
+  // The marker turns about its middle, which the arrow's tip touches, so that the arrow stays on the screen.
+  Node& arrow = AddIcon(root, "arrow", At(-34, 0, 96, 96), "leader_arrow").GetNode();
+  root.Add<UiClip>().Animate(arrow, UiClip::Property::X, {{0, -34}, {0.35F, -22}, {0.7F, -34}});
 }
 
 }  // namespace

@@ -23,8 +23,9 @@ Text& AddBalance(Node& home, const char* name, float x, const char* icon, Ref<No
 }
 
 void AddLevelStrip(Node& home, MainCanvas& root) {
-  Node& panel = AddPanel(home, "levelPanel", At(kTop, 0, -200, 460, 120), "panel").GetNode();
-  Node& strip = AddBox(panel, "levelBox", At(0, -6, 420, 80));
+  // A crate that a level drops hangs below its circle.
+  Node& panel = AddPanel(home, "levelPanel", At(kTop, 0, -184, 440, 96), "pill").GetNode();
+  Node& strip = AddBox(panel, "levelBox", At(0, 0, 420, 80));
   auto& anim = strip.Add<LevelBoxAnim>();
   anim.atlas = {"Atlas/Level"};
   root.levelBoxAnim = anim;
@@ -36,7 +37,7 @@ void AddLevelStrip(Node& home, MainCanvas& root) {
     AddLabel(circle.GetNode(), "Text", Fill(0, 0, 0, 3), {.size = 26});
     if (place != i - LevelBoxAnim::kCurrent) circle.GetNode().SetLocalScale(0);
   }
-  Node& tips = AddIcon(panel, "tips", At(0, 0, 56, 52), "Atlas/Crates/supply crate").GetNode();
+  Node& tips = AddIcon(panel, "tips", At(0, 0, 50, 46), "Atlas/Crates/supply crate").GetNode();
   anim.tips = tips;
 }
 

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "battle/battle_test.h"
 #include "battle/fight_manager.h"
 #include "battle_ui/fight_ui.h"
 #include "battle_ui/main_canvas.h"
@@ -11,6 +10,7 @@
 #include "home/home_ui.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
+#include "support/play_test.h"
 
 namespace ink {
 namespace {

@@ -5,6 +5,7 @@
 #include "battle/fight_manager.h"
 #include "battle_ui/battle_ui_test.h"
 #include "battle_ui/fight_ui.h"
+#include "battle_ui/main_map.h"
 #include "content/maps/map_plan.h"
 #include "data/levels/level_models.h"
 #include "data/save/game_data.h"
@@ -29,8 +30,7 @@ TEST_F(HomeTest, AFightStartsWithATapAndTheBackButtonLeavesItWithNothingWon) {
   const int coins = GameData::Coin();
   driver.Tap("mapBtn");
   driver.Tap("startBtn");
-  // The map's flag walks to the level for a second before the fight begins.
-  driver.Wait(1.2F);
+  driver.Wait(MainMap::kFlagWalk + 0.2F);
   EXPECT_FALSE(home.IsActive());
   EXPECT_TRUE(hud.IsActive());
   EXPECT_TRUE(FightManager::Instance().isFightStart);

@@ -82,6 +82,8 @@ struct MultipliedButton {
 MultipliedButton AddMultipliedButton(Node& parent, std::string name, const Place& place) {
   Button& button = AddIconButton(parent, std::move(name), place, "button_blue");
   Node& face = button.GetNode();
+  // Seen only where neither a video nor an item pays: the claim is a gift.
+  AddIcon(face, "giftIcon", At(kLeftSide, 64, 6, 50, 50), "star");
   Node& video = AddIcon(face, "videoIcon", At(kLeftSide, 64, 6, 76, 76), "video_badge").GetNode();
   Node& item = AddIcon(face, "itemIcon", At(kLeftSide, 64, 6, 84, 84), "double_coin").GetNode();
   item.SetActive(false);

@@ -10,8 +10,8 @@
 #include "content/ui/results.h"
 #include "content/ui/settings.h"
 #include "content/ui/widgets.h"
-#include "content/units/troops.h"
 #include "content/units/enemies.h"
+#include "content/units/troops.h"
 
 namespace ink::content {
 

@@ -60,7 +60,9 @@ TEST_F(TroopsContentTest, EachFightingCardsTemplateCarriesWhatItsRowNeeds) {
     EXPECT_TRUE(unit->skillEffect && !unit->skillEffect->IsActive());
 
     // Only a projectile spreads damage over a square.
-    if (FirstLevel(card).HurtRange > 0) EXPECT_NE(unit->arrows, nullptr) << "a splash needs a projectile";
+    if (FirstLevel(card).HurtRange > 0) {
+      EXPECT_NE(unit->arrows, nullptr) << "a splash needs a projectile";
+    }
     if (unit->arrows != nullptr) {
       ExpectFlies(unit->arrows, false);
     } else if (const auto* arc = node.Get<ArcTower>()) {

@@ -7,6 +7,7 @@
 #include "battle_ui/main_canvas.h"
 #include "battle_ui/upgrade_btn.h"
 #include "content/ui/kit/kit.h"
+#include "platform/render/model_view.h"
 #include "platform/scene/template.h"
 #include "platform/ui/ui_clip.h"
 
@@ -17,7 +18,6 @@ constexpr Vec2 kBottomRight{1, 0};
 constexpr Vec2 kCardSize{156, 196};
 constexpr float kCardSpacing = 172;
 constexpr Color kShade = Color::Hex(0x0b1222, 0.62F);
-constexpr Color kDomeBlue = Color::Hex(0x38a1f0);
 
 /// A dark cover that a fill amount shrinks, over a cooling control.
 Image& AddCoolDownMask(Node& parent, const char* name, Image::Fill fill) {
@@ -127,12 +127,12 @@ Image& AddBanner(Node& hud, const char* name, const char* key, const char* icon)
   return banner;
 }
 
-void AddDomeGlow(FightUI& hud) {
-  Image& glow = AddPanel(hud.GetNode(), "IronCurtainVfx", Fill(-6), "well");
-  glow.color = kDomeBlue.WithAlpha(0.35F);
-  glow.additive = true;
-  glow.GetNode().MoveFirst();
-  hud.IronCurtainVfx = glow.GetNode();
+/// The shield stands over the headquarters in the world, not on the screen.
+void AddDome(FightUI& hud) {
+  Node& dome = Node::Create("IronCurtainVfx");
+  dome.Add<ModelView>("Model/Effect/dome").showsShadow = false;
+  dome.SetActive(false);
+  hud.IronCurtainVfx = dome;
 }
 
 void BuildLeaderArrow(Node& root) {
@@ -149,7 +149,7 @@ void AddFightHud(Node& canvas, MainCanvas& root) {
   Node& node = AddBox(canvas, "FightUI", Fill());
   auto& hud = node.Add<FightUI>();
   root.fightUI = hud;
-  AddDomeGlow(hud);
+  AddDome(hud);
   hud.arrowBox = AddBox(node, "arrowBox", Fill());
   AddTopBar(hud);
   AddHeroBox(hud);

@@ -24,6 +24,7 @@
 #include "platform/scene/time.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "sdk/plugin_manager.h"
@@ -130,10 +131,12 @@ void FightUI::UpdateCoin() { CoinText->text = fmt::format("{}", FightManager::In
 void FightUI::Warn(Image& image) {
   image.SetActive(true);
   AudioManager::Instance().PlaySoundEffect("Sound/BossWarning");
-  Tween::StopAll(image);
-  image.SetAlpha(1);
-  const auto fade = [&image](float to) { return Tween::Fade(image, to, kWarningFade); };
-  Tween::Sequence(image, {fade(0), fade(1), fade(0), fade(1), fade(0), fade(1)})
+  // The banner blinks with all that is written on it.
+  auto& banner = image.GetNode().GetOrAdd<CanvasGroup>();
+  Tween::StopAll(banner);
+  banner.SetAlpha(1);
+  const auto fade = [&banner](float to) { return Tween::Fade(banner, to, kWarningFade); };
+  Tween::Sequence(banner, {fade(0), fade(1), fade(0), fade(1), fade(0), fade(1)})
       .Then({this, [target = Ref<Image>(image)] {
                if (target) target->SetActive(false);
              }});

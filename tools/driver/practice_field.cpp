@@ -72,7 +72,7 @@ void RegisterUnits(const Looks& looks) {
 void RegisterEffects() {
   for (const char* path : {"Entity/Base/base_destroy_1", "Entity/Base/base_destroy_2", "Entity/Base/base_destroy_3",
                            "Other/gold_coin", "Effect/gold", "Other/Spark"}) {
-    Template::Register(path, [](Node& root) { root.Add<ParticleEffect>(); });
+    if (Template::Find(path) == nullptr) Template::Register(path, [](Node& root) { root.Add<ParticleEffect>(); });
   }
   Template::Register("Other/Arc", [](Node& root) {
     root.Add<Line>();

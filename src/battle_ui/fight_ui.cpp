@@ -48,7 +48,11 @@ constexpr Vec2 kTallHero{-140, 380};
 constexpr Vec2 kDeck{0, 125};
 constexpr Vec2 kHero{-140, 345};
 
-Sprite SkillIcon(const CommanderSkillVO& skill) { return Sprite::Find("Atlas/Cards/" + skill.SkillIcon + "_fight"); }
+/// Shows a picture of the card atlas, or nothing where the atlas has none.
+void ShowPicture(Image& image, const std::string& name) {
+  image.sprite = Sprite::Find("Atlas/Cards/" + name);
+  image.SetActive(static_cast<bool>(image.sprite));
+}
 
 }  // namespace
 
@@ -196,11 +200,11 @@ void FightUI::InitHeroBox(int heroBattleCard) {
   if (heroBattleCard == kNoCard) return;
   SkillManager& skills = *SkillManager::Instance();
   skills.InitSkill();
-  heroIcon->sprite = Sprite::Find("Atlas/Cards/" + skills.commonderVO->IconName);
-  if (skills.commanderSkillVO_1 != nullptr) skill1Icon->sprite = SkillIcon(*skills.commanderSkillVO_1);
+  ShowPicture(*heroIcon, skills.commonderVO->IconName);
+  if (skills.commanderSkillVO_1 != nullptr) ShowPicture(*skill1Icon, skills.commanderSkillVO_1->SkillIcon + "_fight");
   const bool second = skills.commonderVO->Skill2 != -1 && skills.commanderSkillVO_2 != nullptr;
   skill2Btn->SetActive(second);
-  if (second) skill2Icon->sprite = SkillIcon(*skills.commanderSkillVO_2);
+  if (second) ShowPicture(*skill2Icon, skills.commanderSkillVO_2->SkillIcon + "_fight");
 }
 
 void FightUI::ShowGuide() {

@@ -99,7 +99,7 @@ void AddHeroBox(FightUI& hud) {
   Node& box = AddBox(hud.GetNode(), "heroBox", At(kBottom, -140, 345, 400, 120));
   box.GetRect().SetPivot({0.5F, 0});
   hud.heroBox = box;
-  Node& portrait = AddIcon(box, "portrait", At(kLeftSide, 60, 0, 116, 116), "knob").GetNode();
+  Node& portrait = AddIcon(box, "portrait", At(kLeftSide, 60, 0, 116, 116), "slot").GetNode();
   hud.heroIcon = AddIcon(portrait, "heroIcon", Fill(10), "knob");
   hud.commanderCDMask = AddCoolDownMask(portrait, "commanderCDMask", Image::Fill::FromBottom);
   const std::array<Ref<Button>*, 2> buttons{&hud.skill1Btn, &hud.skill2Btn};
@@ -108,7 +108,7 @@ void AddHeroBox(FightUI& hud) {
   for (int i = 0; i < 2; ++i) {
     const std::string name = "skill" + std::to_string(i + 1);
     Button& button =
-        AddIconButton(box, name + "Btn", At(kLeftSide, 180 + 110 * static_cast<float>(i), 0, 100, 100), "knob");
+        AddIconButton(box, name + "Btn", At(kLeftSide, 180 + 110 * static_cast<float>(i), 0, 100, 100), "slot");
     *buttons[i] = button;
     *icons[i] = AddIcon(button.GetNode(), name + "Icon", Fill(12), "knob");
     *masks[i] = AddCoolDownMask(button.GetNode(), (name + "CDMask").c_str(), Image::Fill::Clockwise);
@@ -140,6 +140,8 @@ void BuildLeaderArrow(Node& root) {
   root.Add<EnemyPosTip>();
   // The marker turns about its middle, which the arrow's tip touches, so that the arrow stays on the screen.
   Node& arrow = AddIcon(root, "arrow", At(-34, 0, 96, 96), "leader_arrow").GetNode();
+  // Hidden until the marker has found its edge.
+  arrow.SetActive(false);
   root.Add<UiClip>().Animate(arrow, UiClip::Property::X, {{0, -34}, {0.35F, -22}, {0.7F, -34}});
 }
 

@@ -53,8 +53,9 @@ void AddDeck(FightUI& hud, MainCanvas& root) {
   for (int slot = 0; slot < 4; ++slot) AddDeckCard(row, slot);
 }
 
+/// High enough to clear a raised card on the tallest layout of the deck.
 void AddInkGauge(FightUI& hud, MainCanvas& root) {
-  Node& gauge = AddBox(hud.GetNode(), "ink", At(kBottom, 20, 282, 560, 64));
+  Node& gauge = AddBox(hud.GetNode(), "ink", At(kBottom, 20, 306, 560, 64));
   root.inkImg = AddBar(gauge, "inkImg", Fill(36, 10, 0, 10), Color::Hex(0x38a1f0));
   AddIcon(gauge, "drop", At(kLeftSide, 30, 4, 64, 76), "ink");
   root.inkText = AddLabel(gauge, "inkText", Fill(60, 0, 20, 2), {.size = 34});
@@ -79,17 +80,17 @@ Button& AddRoundButton(Node& parent, const char* name, float y, const char* spri
 
 void AddSpecials(FightUI& hud) {
   Node& node = hud.GetNode();
-  hud.nuclearBtn = AddRoundButton(node, "nuclearBtn", 560, "nuke");
+  hud.nuclearBtn = AddRoundButton(node, "nuclearBtn", 584, "nuke");
   hud.nuclearVideoIcon =
       AddIcon(hud.nuclearBtn->GetNode(), "nuclearVideoIcon", At(kBottom, 0, 4, 64, 52), "video").GetNode();
   hud.nuclearCountBox =
       AddPanel(hud.nuclearBtn->GetNode(), "count", At(kTopRight, -12, -12, 52, 52), "badge").GetNode();
   hud.nuclearCountText = AddLabel(*hud.nuclearCountBox, "nuclearCountText", Fill(0, 0, 0, 4), {.size = 28});
 
-  hud.IronCurtainBtn = AddRoundButton(node, "IronCurtainBtn", 420, "dome");
+  hud.IronCurtainBtn = AddRoundButton(node, "IronCurtainBtn", 446, "dome");
   AddIcon(hud.IronCurtainBtn->GetNode(), "video", At(kBottom, 0, 4, 64, 52), "video");
 
-  Node& tip = AddPanel(node, "nukeTips", At(kBottomRight, -330, 560, 380, 96), "toast").GetNode();
+  Node& tip = AddPanel(node, "nukeTips", At(kBottomRight, -330, 584, 380, 96), "toast").GetNode();
   AddCaption(tip, "text", Fill(24, 8, 24, 12), "ui_fight_nuketips", {.size = 28, .wrap = true});
   tip.SetActive(false);
   hud.nukeTips = tip;

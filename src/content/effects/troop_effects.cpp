@@ -31,12 +31,12 @@ struct LineLook {
 };
 
 /// A jagged line between the firer and its victim, with a flash at the victim's end.
-void Line(const LineLook& look) {
+void LineOfLight(const LineLook& look) {
   Template::Register(std::string("Effect/") + look.name, [look](Node& root) {
     constexpr float kDisplacement = 2.6F;  // world units, of the first kink
     constexpr float kDetail = 0.35F;       // kinks smaller than this are not made
     constexpr float kRaise = 1.2F;         // both ends are lifted to the victim's chest
-    auto& line = root.Add<ink::Line>();
+    auto& line = root.Add<Line>();
     line.width = look.width;
     line.material.SetColor("_TintColor", look.tint);
     auto& light = root.Add<ChainLightning>();
@@ -58,8 +58,8 @@ void RegisterTroopEffects() {
   Projectile("troop_grenade");
   Projectile("troop_missile");
   Projectile("troop_bullet", "Effect/troop_bullet_hit");
-  Line({"troop_lightning", Color::Hex(0x9fb6ff), 0.55F, "Particles/troop_zap"});
-  Line({"troop_ray", Color::Hex(0x7ff6ff), 0.8F, "Particles/troop_prism_hit"});
+  LineOfLight({"troop_lightning", Color::Hex(0x9fb6ff), 0.55F, "Particles/troop_zap"});
+  LineOfLight({"troop_ray", Color::Hex(0x7ff6ff), 0.8F, "Particles/troop_prism_hit"});
 }
 
 }  // namespace ink::content

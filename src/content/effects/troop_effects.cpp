@@ -4,6 +4,7 @@
 
 #include "battle/effects/chain_lightning.h"
 #include "content/effects/landing_burst.h"
+#include "content/effects/start_flash.h"
 #include "platform/render/particle_effect.h"
 
 namespace ink::content {
@@ -28,6 +29,7 @@ struct LineLook {
   Color tint;
   float width;
   const char* impact;  ///< recipe played where it strikes
+  const char* flash;   ///< and where it leaves the firer
 };
 
 /// A jagged line between the firer and its victim, with a flash at the victim's end.
@@ -44,6 +46,9 @@ void LineOfLight(const LineLook& look) {
     light.detail = kDetail;
     light.yOffset = kRaise;
     root.AddChild("impact").Add<ParticleEffect>(look.impact, true);
+    Node& flash = root.AddChild("flash");
+    flash.Add<StartFlash>().light = light;
+    flash.Add<ParticleEffect>(look.flash, true);
   });
 }
 
@@ -58,8 +63,8 @@ void RegisterTroopEffects() {
   Projectile("troop_grenade");
   Projectile("troop_missile");
   Projectile("troop_bullet", "Effect/troop_bullet_hit");
-  LineOfLight({"troop_lightning", Color::Hex(0x9fb6ff), 0.55F, "Particles/troop_zap"});
-  LineOfLight({"troop_ray", Color::Hex(0x7ff6ff), 0.8F, "Particles/troop_prism_hit"});
+  LineOfLight({"troop_lightning", Color::Hex(0x9fb6ff), 0.55F, "Particles/troop_zap", "Particles/troop_coil_flash"});
+  LineOfLight({"troop_ray", Color::Hex(0x7ff6ff), 0.8F, "Particles/troop_prism_hit", "Particles/troop_prism_flash"});
 }
 
 }  // namespace ink::content

@@ -8,6 +8,7 @@
 #include "battle/effects/volley_towers.h"
 #include "battle/units/soldiers_entity.h"
 #include "content/units/troops.h"
+#include "core/pool_manager.h"
 #include "data/cards/card_model.h"
 #include "data/cards/card_upgrade_models.h"
 #include "platform/render/model_view.h"
@@ -92,6 +93,26 @@ TEST_F(TroopsContentTest, EveryFightingTroopLandsItsAttackOnAnEnemyInRange) {
   }
   driver.Wait(8);
   for (const auto& [card, enemy] : duels) EXPECT_LT(enemy->hpValue, 1e6) << card->ModelName;
+}
+
+TEST_F(TroopsContentTest, AnImpactShowsOnTheTargetWhenARiflemanFiresAndNotWhenItTakesAim) {
+  StartLevel(1);
+  const auto impactsAt = [](Vec3 place) {
+    int count = 0;
+    for (const Node* node : PoolManager::Instance()->GetNode().Children()) {
+      const Vec3 apart = node->Position() - place;
+      count += node->Name() == "troop_bullet_hit" && node->IsActive() && std::hypot(apart.x, apart.z) < 0.1F;
+    }
+    return count;
+  };
+  const EntityBase& enemy = Dummy({0, 0, 8});
+  EntityBase& rifleman = Draw(kRifleman, {});
+  driver.Wait(0.5F);
+  ASSERT_EQ(rifleman.StateType(), Enums::EntityState::Attack);
+  EXPECT_EQ(impactsAt(enemy.Position()), 0) << "it has only taken aim";
+  driver.Wait(rifleman.atkSpeed);
+  EXPECT_LT(enemy.hpValue, 1000);
+  EXPECT_EQ(impactsAt(enemy.Position()), 1);
 }
 
 }  // namespace

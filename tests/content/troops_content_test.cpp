@@ -115,5 +115,23 @@ TEST_F(TroopsContentTest, AnImpactShowsOnTheTargetWhenARiflemanFiresAndNotWhenIt
   EXPECT_EQ(impactsAt(enemy.Position()), 1);
 }
 
+TEST_F(TroopsContentTest, AFallenInfantrymanLeavesASplatAndAFallenVehicleExplodesInstead) {
+  constexpr int kTank = 1005;
+  const auto splats = [] {
+    int count = 0;
+    for (const Node* node : PoolManager::Instance()->GetNode().Children())
+      count += node->Name() == "DeathDirt" && node->IsActive();
+    return count;
+  };
+  for (const auto [card, leavesSplat] : {std::pair{kRifleman, true}, {kTank, false}}) {
+    const int before = splats();
+    EntityBase& troop = Draw(card, {});
+    troop.GetHit(1e6);
+    driver.Frames(1);
+    EXPECT_EQ(splats() - before, leavesSplat ? 1 : 0) << card;
+    EXPECT_EQ(troop.deadEffect && troop.deadEffect->IsPlaying(), !leavesSplat) << card;
+  }
+}
+
 }  // namespace
 }  // namespace ink

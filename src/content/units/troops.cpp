@@ -6,6 +6,7 @@
 #include "battle/effects/lightning_towers.h"
 #include "battle/effects/volley_towers.h"
 #include "battle/units/soldiers_entity.h"
+#include "content/effects/death_splat.h"
 #include "content/effects/hit_marker.h"
 #include "content/effects/troop_effects.h"
 #include "content/units/unit_animations.h"
@@ -162,6 +163,7 @@ void Build(Node& root, const TroopLook& look) {
 
 void RegisterTroops() {
   RegisterTroopEffects();
+  RegisterDeathSplat();
   for (const TroopLook& look : kTroops) {
     Template::Register(std::string("Entity/") + look.name, [&look](Node& root) { Build(root, look); });
   }

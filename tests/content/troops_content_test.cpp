@@ -11,6 +11,7 @@
 #include "core/pool_manager.h"
 #include "data/cards/card_model.h"
 #include "data/cards/card_upgrade_models.h"
+#include "data/levels/support_models.h"
 #include "platform/render/model_view.h"
 
 namespace ink {
@@ -76,6 +77,16 @@ TEST_F(TroopsContentTest, EachFightingCardsTemplateCarriesWhatItsRowNeeds) {
       EXPECT_FALSE(unit->towerEffect);
       EXPECT_TRUE(unit->atkEffect) << "a direct hit shows at least its flash";
     }
+    node.Destroy();
+  }
+}
+
+TEST_F(TroopsContentTest, EveryReinforcementComesAsATroopOfItsModel) {
+  for (const ReinforcementVO& row : ReinforcementModel::Instance().Rows()) {
+    const Template* found = Template::Find("Entity/" + row.ModelName);
+    ASSERT_NE(found, nullptr) << row.ModelName;
+    Node& node = found->MakeInactive();
+    EXPECT_NE(node.Get<SoldiersEntity>(), nullptr) << row.ModelName;
     node.Destroy();
   }
 }

@@ -1,3 +1,4 @@
+#include "content/effects/commander_effects.h"
 #include "content/maps/battlefield.h"
 #include "content/maps/map_plan.h"
 #include "content/maps/meadow_maps.h"
@@ -26,6 +27,7 @@ class BattlefieldTest : public EngineTest {
     Screen::Instance().size = {750, 1334};
     content::RegisterHeadquarters();
     content::RegisterMeadowMaps();
+    content::RegisterCommanderEffects();
     content::BuildBattlefield(Node::Create("Canvas"));
     Frames(1);
   }

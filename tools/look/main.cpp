@@ -1,8 +1,10 @@
 // Draws close-ups of models side by side, posed at a moment of a clip, to look at them while making them.
-// usage: inkfront-look OUT.png MODEL[:CLIP[:SECONDS[:TURN[:TILT]]]]...
+// usage: inkfront-look OUT.png MODEL[:CLIP[:SECONDS[:TURN[:TILT]]]]... or FILE.svg in place of a model
+#include <SDL_image.h>
 #include <fmt/core.h>
 
 #include <exception>
+#include <fstream>
 #include <sstream>
 
 #include "driver/driver.h"
@@ -16,6 +18,26 @@ namespace {
 
 constexpr int kCell = 360;  // pixels, square
 constexpr Color kGround = Color::Hex(0xcfe0a8);
+
+/// A picture of the interface at the size of a cell, premultiplied as portraits are.
+Pixels Svg(const std::string& file) {
+  std::ifstream stream(file);
+  const std::string text((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
+  SDL_RWops* source = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));
+  SDL_Surface* surface = IMG_LoadSizedSVG_RW(source, kCell, kCell);
+  SDL_RWclose(source);
+  if (surface == nullptr) Fail("{}: {}", file, SDL_GetError());
+  Pixels pixels = Pixels::Blank({kCell, kCell});
+  for (int y = 0; y < std::min(surface->h, kCell); ++y) {
+    const auto* rgba = static_cast<const std::uint8_t*>(surface->pixels) + std::ptrdiff_t{y} * surface->pitch;
+    for (int x = 0; x < std::min(surface->w, kCell); ++x, rgba += 4) {
+      const std::uint32_t alpha = rgba[3];
+      pixels.At(x, y) = rgba[0] * alpha / 255 | rgba[1] * alpha / 255 << 8 | rgba[2] * alpha / 255 << 16 | alpha << 24;
+    }
+  }
+  SDL_FreeSurface(surface);
+  return pixels;
+}
 
 Portrait Parse(const std::string& argument) {
   std::vector<std::string> fields;
@@ -35,7 +57,8 @@ void Look(const std::string& file, const std::vector<std::string>& models) {
   Pixels sheet = Pixels::Blank({kCell * static_cast<int>(models.size()), kCell});
   for (std::uint32_t& pixel : sheet.data) pixel = kGround.Packed();
   for (std::size_t i = 0; i < models.size(); ++i) {
-    const Pixels picture = RenderPortrait(Parse(models[i]), {kCell, kCell});
+    const Pixels picture =
+        models[i].ends_with(".svg") ? Svg(models[i]) : RenderPortrait(Parse(models[i]), {kCell, kCell});
     for (int y = 0; y < kCell; ++y) {
       for (int x = 0; x < kCell; ++x) {
         const std::uint32_t source = picture.At(x, y);

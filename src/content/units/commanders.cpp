@@ -51,7 +51,9 @@ const CommanderLook kCommanders[] = {
 // clang-format on
 
 /// Room that each takes up in a crowd, in world units.
-constexpr float kCommanderRadius = 1.4F;
+constexpr float kCommanderRadius = 1.6F;
+/// The bar clears the head of a commander, in canvas units above its feet.
+constexpr int kBarLift = 80;
 constexpr float kRobotRadius = 2.6F;
 constexpr float kInfantryRadius = 0.8F;
 
@@ -67,6 +69,7 @@ void BuildCommander(Node& root, const CommanderLook& look) {
   root.Add<AnimationMachine>(UnitAnimations());
   auto& looks = root.Add<CommderAnim>();
   looks.isHp = true;
+  looks.hp_Position = kBarLift;
   looks.atkSound = &AudioClip::Load(look.sound);
   looks.skillSound = &AudioClip::Load("Sound/CommanderSkillBuff");
   Walks(root, kCommanderRadius);

@@ -11,8 +11,8 @@
 #include "content/ui/settings.h"
 #include "content/ui/widgets.h"
 #include "content/units/commanders.h"
-#include "content/units/troops.h"
 #include "content/units/enemies.h"
+#include "content/units/troops.h"
 
 namespace ink::content {
 

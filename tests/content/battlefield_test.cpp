@@ -1,5 +1,5 @@
-#include "content/effects/commander_effects.h"
 #include "content/maps/battlefield.h"
+#include "content/effects/commander_effects.h"
 #include "content/maps/map_plan.h"
 #include "content/maps/meadow_maps.h"
 #include "platform/host/screen.h"

@@ -1,5 +1,6 @@
 // Draws close-ups of models side by side, posed at a moment of a clip, to look at them while making them.
-// usage: inkfront-look OUT.png MODEL[:CLIP[:SECONDS[:TURN[:TILT]]]]... or FILE.svg in place of a model
+// usage: inkfront-look OUT.png MODEL[:CLIP[:SECONDS[:TURN[:TILT]]]]... or FILE.svg in place of a model;
+//        inkfront-look --skills FOLDER stages the commander's walker and bomber in a fight.
 #include <SDL_image.h>
 #include <fmt/core.h>
 
@@ -8,6 +9,7 @@
 #include <sstream>
 
 #include "driver/driver.h"
+#include "look/skills.h"
 #include "platform/base/failure.h"
 #include "platform/base/log.h"
 #include "platform/render/png.h"
@@ -85,6 +87,10 @@ int main(int argc, char** argv) {
     return 2;
   }
   try {
+    if (std::string_view(argv[1]) == "--skills") {
+      ink::StageSkills(argv[2]);
+      return 0;
+    }
     ink::Look(argv[1], std::vector<std::string>(argv + 2, argv + argc));
   } catch (const std::exception& error) {
     fmt::print(stderr, "{}\n", error.what());

@@ -1,6 +1,5 @@
 #include "content/content.h"
 
-#include "content/effects/battle_effects.h"
 #include "content/maps/battlefield.h"
 #include "content/maps/meadow_maps.h"
 #include "content/scenes/scenes.h"
@@ -25,7 +24,6 @@ void Register(const Build& build) {
   RegisterChapterMap();
   RegisterPublisherPanels();
   RegisterBootScenes(build);
-  RegisterBattleEffects();
   RegisterHeadquarters();
   RegisterMeadowMaps();
   RegisterMainScene();

@@ -14,7 +14,7 @@ namespace ink {
 void StageSkills(const std::string& folder) {
   constexpr int kCommander = 3003;
   constexpr Vec3 kDrop{-12, 0, 22};
-  constexpr Vec3 kTarget{10, 0, 26};
+  constexpr Vec3 kTarget{-6, 0, 36};
   Driver driver({.draws = true});
   Log::PrintToConsole(false);
   GameData::GrantCard(kCommander);

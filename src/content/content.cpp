@@ -9,6 +9,7 @@
 #include "content/ui/results.h"
 #include "content/ui/settings.h"
 #include "content/ui/widgets.h"
+#include "content/units/commanders.h"
 #include "content/units/enemies.h"
 #include "content/units/troops.h"
 
@@ -28,6 +29,7 @@ void Register(const Build& build) {
   RegisterMainScene();
   RegisterTroops();
   RegisterEnemies();
+  RegisterCommanders();
 }
 
 }  // namespace ink::content

@@ -110,9 +110,8 @@ void FightUI::InitBtnBox() {
   ShowUnke();
   IronCurtainBtn->SetActive(ZOManager::Instance().IsADReady(kDomeVideo));
 
-  const Template* support = Template::Find("UI/SupportPop");
-  if (GameData::CurrentLevel() >= kFirstSupportLevel && support != nullptr) {
-    support->Make(&canvas.GetNode());
+  if (GameData::CurrentLevel() >= kFirstSupportLevel) {
+    Make("UI/SupportPop", &canvas.GetNode());
   } else {
     fight.isFightStart = true;
   }

@@ -9,6 +9,8 @@
 #include "battle/units/enemy_entity.h"
 #include "battle_ui/enemy_pos_tip.h"
 #include "battle_ui/fight_ui.h"
+#include "battle_ui/revive_pop.h"
+#include "battle_ui/skill_pop.h"
 #include "battle_ui/upgrade_btn.h"
 #include "core/audio/audio_manager.h"
 #include "core/game_timer.h"
@@ -361,22 +363,12 @@ void MainCanvas::OpenVictory() { Make("UI/VoctoryPanel", &GetNode()); }
 void MainCanvas::OpenDefeat() { Make("UI/DefectPanel", &GetNode()); }
 
 void MainCanvas::OpenRevive(Callback<bool> answer) {
-  const Template* pop = Template::Find("UI/RevivePop");
-  if (pop == nullptr) {
-    answer(false);
-    return;
-  }
-  reviveAnswer = std::move(answer);
-  pop->Make(&GetNode());
+  Make<RevivePop>("UI/RevivePop", &GetNode()).SetCallBack(std::move(answer));
 }
 
-void MainCanvas::OpenSkillPop(Placement /*placement*/, int slot, const CommanderSkillVO& skill, SkillAnswer answer) {
-  const Template* pop = Template::Find("UI/SkillPop");
-  if (pop == nullptr) {
-    answer(false, slot, skill);
-    return;
-  }
-  pop->Make(&GetNode());
+void MainCanvas::OpenSkillPop(Placement placement, int slot, const CommanderSkillVO& skill, SkillAnswer answer) {
+  Make<SkillPop>("UI/SkillPop", &GetNode())
+      .InitSkill(static_cast<int>(placement), skill.Param, std::move(answer), slot, skill);
 }
 
 }  // namespace ink

@@ -113,9 +113,6 @@ class MainCanvas : public FightView {
   void OpenRevive(Callback<bool> answer) override;
   void OpenSkillPop(Placement placement, int slot, const CommanderSkillVO& skill, SkillAnswer answer) override;
 
-  /// The revive pop-up's answer, kept until the pop-up takes it.
-  Callback<bool> reviveAnswer;
-
   ~MainCanvas() override;
   void OnWake() override;
   void OnFirstFrame() override;

@@ -3,6 +3,7 @@
 #include "content/maps/battlefield.h"
 #include "content/maps/meadow_maps.h"
 #include "content/scenes/scenes.h"
+#include "content/ui/battle_pops.h"
 #include "content/ui/chapter_map.h"
 #include "content/ui/fight_hud.h"
 #include "content/ui/home_screen.h"
@@ -21,6 +22,7 @@ void Register(const Build& build) {
   RegisterFightHud();
   RegisterHomeScreen();
   RegisterResults();
+  RegisterBattlePops();
   RegisterChapterMap();
   RegisterPublisherPanels();
   RegisterBootScenes(build);

@@ -29,6 +29,8 @@ constexpr std::array<Vec2, 4> kTowerSlots{{{-12, 9}, {12, 9}, {-13, -10}, {13, -
 constexpr std::array<Vec2, 4> kAirshipSlots{{{-18, 20}, {18, 20}, {-22, 2}, {22, 2}}};
 constexpr float kAirshipHeight = 16;
 constexpr Vec3 kPlaneRest{0, 22, 0};
+/// Where the squads of the reinforcement offer land, in the field's frame: on the road in front of the headquarters.
+constexpr std::array<Vec2, 3> kReinforcementSlots{{{-16, 12}, {-4, 16}, {8, 12}}};
 constexpr Color kHealthy = Color::Hex(0x4cc35a);
 
 /// The battle screen gives this node its controller.
@@ -68,6 +70,7 @@ void AddAnchors() {
   Node::Create("SceneArrangementBox").Add<SceneArrangementBox>();
   Node::Create("EnemyBox").Add<EnemyBox>();
   Node::Create("SoldiersBox").Add<SoldiersBox>();
+  AddSlots(Node::Create("Reinforcements"), kReinforcementSlots, 0);
   Node::Create("SceneSkillManager").Add<SceneSkillManager>();
   Node& ink = Make("Effect/ink_burst");
   ink.SetActive(false);

@@ -37,8 +37,9 @@ void SkillPop::OnFirstFrame() {
 }
 
 void SkillPop::OnFrame() {
-  Time::SetScale(0);
+  // The exit button's handler runs before this in the same frame, and its pop-up is gone by the next.
   if (isUI) return;
+  Time::SetScale(0);
   if (aim) FollowFinger(*aim);
   const std::optional<Vec3> point = ReleasedOnGround();
   if (!point) return;

@@ -30,7 +30,7 @@ constexpr std::array<Vec2, 4> kAirshipSlots{{{-18, 20}, {18, 20}, {-22, 2}, {22,
 constexpr float kAirshipHeight = 16;
 constexpr Vec3 kPlaneRest{0, 22, 0};
 /// Where the squads of the reinforcement offer land, in the field's frame: on the road in front of the headquarters.
-constexpr std::array<Vec2, 3> kReinforcementSlots{{{-16, 12}, {-4, 16}, {8, 12}}};
+constexpr std::array<Vec2, 3> kReinforcementSlots{{{-18, 17}, {-4, 21}, {10, 17}}};
 constexpr Color kHealthy = Color::Hex(0x4cc35a);
 
 /// The battle screen gives this node its controller.

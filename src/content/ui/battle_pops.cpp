@@ -16,6 +16,7 @@ namespace {
 
 constexpr Color kGold = Color::Hex(0xffd23f);
 constexpr Color kSky = Color::Hex(0x7cc8ff);
+constexpr Color kCardBlue = Color::Hex(0x8fb4ff);  ///< tints the navy panel to the lighter blue of a card
 /// A light tint over the frozen field, so that it stays easy to aim at.
 constexpr float kAimTint = 0.22F;
 constexpr Vec2 kCardSize{204, 318};
@@ -97,12 +98,12 @@ void BuildSupportCard(Node& card, int index) {
   auto& view = card.Add<SupportCard>();
   view.atlas.folder = "Atlas/Cards";
   Put(card, At(static_cast<float>(index - 1) * (kCardSize.x + 16), 0, kCardSize.x, kCardSize.y));
-  AddPanel(card, "frame", Fill(), "upgrade_card");
-  Node& well = AddPanel(card, "well", Fill(14, 14, 14, 128), "well").GetNode();
+  AddPanel(card, "frame", Fill(), "panel").color = kCardBlue;
+  Node& well = AddPanel(card, "well", Fill(12, 12, 12, 132), "well").GetNode();
   view.Icon = AddIcon(well, "Icon", Fill(8), "star");
   Node& badge = AddPanel(card, "countBadge", At(kTopRight, -44, -30, 92, 48), "badge").GetNode();
   view.countText = AddLabel(badge, "countText", Fill(4, 2, 4, 6), {.size = 30, .color = kGold});
-  view.nameText = AddLabel(card, "nameText", At(kBottom, 0, 92, kCardSize.x - 20, 44), {.size = 28});
+  view.nameText = AddLabel(card, "nameText", At(kBottom, 0, 106, kCardSize.x - 20, 40), {.size = 28});
 
   Button& price = AddButton(card, "selfBtn", At(kBottom, 0, 40, kCardSize.x - 24, 88), Hue::Green, "");
   view.selfBtn = price;
@@ -110,7 +111,7 @@ void BuildSupportCard(Node& card, int index) {
   view.freeTxt = AddLabel(price.GetNode(), "freeTxt", At(SupportCard::kPricedX, 4, 120, 60), {.size = 36});
   view.freeText = view.freeTxt->GetNode();
 
-  Image& mask = AddPanel(card, "mask", Fill(), "upgrade_card");
+  Image& mask = AddPanel(card, "mask", Fill(), "panel");
   mask.color = kBlack.WithAlpha(0.55F);
   view.mask = mask.GetNode();
   Node& got = AddPanel(card, "got", At(kBottom, 0, 40, kCardSize.x - 24, 74), "pill").GetNode();

@@ -10,6 +10,7 @@
 #include "platform/scene/template.h"
 #include "platform/scene/time.h"
 #include "platform/ui/button.h"
+#include "platform/ui/image.h"
 #include "platform/ui/text.h"
 
 namespace ink {
@@ -33,6 +34,7 @@ void SkillPop::OnFirstFrame() {
     texts.SetTextFont(skillName.Get());
     skillName->text = texts.GetString(skillVO.SkillName);
   }
+  if (skillIcon) skillIcon->sprite = atlas.Get(skillVO.SkillIcon);
   if (aim) aim->SetActive(false);
 }
 

@@ -5,10 +5,12 @@
 #include "battle/fight_view.h"
 #include "core/scene_singleton.h"
 #include "data/cards/commander_models.h"
+#include "platform/render/sprite.h"
 
 namespace ink {
 
 class Button;
+class Image;
 class Text;
 
 /// A commander skill's aim: the fight stands still, with drawing off, until the player taps the ground where the
@@ -27,6 +29,8 @@ class SkillPop : public SceneSingleton<SkillPop> {
   Ref<Button> exitBtn;
   Ref<Node> aim;        ///< the mark over the ground under the finger
   Ref<Text> skillName;  ///< the skill being aimed
+  Ref<Image> skillIcon;
+  SpriteAtlas atlas;  ///< of the skill icons
 
   bool isUI = false;  ///< the exit button was pressed, so no release may place the skill any more
   int type = 0;

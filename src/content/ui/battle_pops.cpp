@@ -44,7 +44,7 @@ AimFrame AddAimFrame(Node& root, std::string_view ribbon, std::string_view hintK
   auto& pulse = hint.Add<UiClip>();
   pulse.Animate(hint, UiClip::Property::Scale, {{0, 1}, {0.6F, 1.05F}, {1.2F, 1}});
 
-  Button& exit = AddButton(root, "exitBtn", At(kBottom, 0, 330, 300, 104), Hue::Red, "general_cancel");
+  Button& exit = AddButton(root, "exitBtn", At(kBottom, 0, 170, 300, 104), Hue::Red, "general_cancel");
   return {banner, exit, aim};
 }
 
@@ -60,7 +60,9 @@ void BuildNukePop(Node& root) {
 void BuildSkillPop(Node& root) {
   auto& pop = root.Add<SkillPop>();
   const AimFrame frame = AddAimFrame(root, "ribbon_blue", "ui_skill_aim", "aim_reticle", 220);
-  pop.skillName = AddLabel(frame.banner, "skillName", Fill(70, 16, 70, 52), {.size = 46});
+  pop.atlas.folder = "Atlas/Cards";
+  pop.skillIcon = AddIcon(frame.banner, "skillIcon", At(kLeftSide, 70, 18, 104, 104), "Atlas/Cards/skill_summon");
+  pop.skillName = AddLabel(frame.banner, "skillName", Fill(130, 16, 60, 52), {.size = 46});
   pop.exitBtn = frame.exit;
   pop.aim = frame.aim;
 }

@@ -13,7 +13,7 @@ class Text;
 /// It answers exactly once, whatever comes first of the taps, the countdown and the video's end.
 class RevivePop : public PopupBase {
  public:
-  static constexpr int kPrice = 50;  ///< gems
+  static constexpr int kPrice = 50;       ///< gems
   static constexpr float kCountdown = 5;  ///< seconds
   static constexpr const char* kVideo = "level_fail_mfzs";
 

@@ -81,8 +81,9 @@ void SupportCard::CreatSoldier(Vec3 point) const {
   if (!isSupport || _reinforcementVO == nullptr) return;
   Node& troops = SoldiersBox::Instance()->GetNode();
   for (int i = 0; i < _reinforcementVO->Count; ++i) {
-    const Vec3 offset(static_cast<float>(i % kRowLength) * kSpacing, kDropHeight,
-                      static_cast<float>(i / kRowLength) * kSpacing);
+    const int row = i / kRowLength;
+    const int column = i % kRowLength;
+    const Vec3 offset(static_cast<float>(column) * kSpacing, kDropHeight, static_cast<float>(row) * kSpacing);
     EntityFactory::Instance().Create(*_reinforcementVO, point + offset, troops);
   }
 }

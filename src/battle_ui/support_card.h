@@ -28,7 +28,7 @@ class SupportCard : public Component {
   Ref<Text> nameText;
   Ref<Text> countText;
   Ref<Text> freeTxt;
-  Ref<Node> freeText;  ///< the price's own place
+  Ref<Node> freeText;   ///< the price's own place
   Ref<Node> videoIcon;  ///< the gem shown beside a price
   Ref<Node> mask;
   Ref<Node> got;

@@ -11,7 +11,8 @@ namespace ink {
 std::optional<Vec3> GroundUnderPointer() {
   const Camera* camera = Camera::Main();
   if (camera == nullptr) return std::nullopt;
-  const std::optional<RayHit> hit = Raycast(camera->ScreenRay(Input::Pointer()), kTargetRayLength, LayerNamed("Ground"));
+  const std::optional<RayHit> hit =
+      Raycast(camera->ScreenRay(Input::Pointer()), kTargetRayLength, LayerNamed("Ground"));
   if (!hit) return std::nullopt;
   return hit->point;
 }

@@ -65,25 +65,34 @@ TEST_F(PopUpsTest, TheReviveAnswersExactlyOnceWhateverComesFirst) {
       {"too few gems, so the countdown gives up", 49, Watch, [](RevivePop& pop) { pop.DiamClick(); }, {false}, 49},
       {"a video", 0, Watch, [](RevivePop& pop) { pop.FreeClick(); }, {true}, 0},
       {"a refused video, then the countdown", 0, Fail, [](RevivePop& pop) { pop.FreeClick(); }, {false}, 0},
-      {"closed while the video ends", 80, Watch,
+      {"closed while the video ends",
+       80,
+       Watch,
        [](RevivePop& pop) {
          pop.FreeClick();
          pop.CloseClick();
        },
-       {false}, 80},
-      {"closed and paid in one frame", 80, Watch,
+       {false},
+       80},
+      {"closed and paid in one frame",
+       80,
+       Watch,
        [](RevivePop& pop) {
          pop.CloseClick();
          pop.DiamClick();
        },
-       {false}, 80},
-      {"paid twice", 200, Watch,
+       {false},
+       80},
+      {"paid twice",
+       200,
+       Watch,
        [](RevivePop& pop) {
          pop.DiamClick();
          pop.DiamClick();
          pop.FreeClick();
        },
-       {true}, 150},
+       {true},
+       150},
   };
   for (const Case& each : cases) {
     SCOPED_TRACE(each.name);
@@ -137,19 +146,22 @@ TEST_F(PopUpsTest, TheReinforcementsLandOnceWhenTheOfferCloses) {
          pop.CloseClick();
        },
        {false, true, false}},
-      {"the third closes it", Watch,
+      {"the third closes it",
+       Watch,
        [&](SupportPop& pop) {
          for (int card = 0; card < 3; ++card) tap(card)(pop);
        },
        {true, true, true}},
       {"a video for all", Watch, [](SupportPop& pop) { pop.BuyAllClick(); }, {true, true, true}},
-      {"closed while the video ends", Watch,
+      {"closed while the video ends",
+       Watch,
        [](SupportPop& pop) {
          pop.BuyAllClick();
          pop.CloseClick();
        },
        {false, false, false}},
-      {"a refused video", Fail,
+      {"a refused video",
+       Fail,
        [](SupportPop& pop) {
          pop.BuyAllClick();
          pop.CloseClick();
@@ -166,7 +178,8 @@ TEST_F(PopUpsTest, TheReinforcementsLandOnceWhenTheOfferCloses) {
     EXPECT_FALSE(FightManager::Instance().isFightStart);
     int expected = 0;
     for (int card = 0; card < 3; ++card) {
-      if (each.taken[static_cast<std::size_t>(card)]) expected += pop.reinforcements[static_cast<std::size_t>(card)]->Count;
+      if (each.taken[static_cast<std::size_t>(card)])
+        expected += pop.reinforcements[static_cast<std::size_t>(card)]->Count;
     }
     const int before = SquadSize();
     each.act(pop);
@@ -288,10 +301,9 @@ TEST_F(PopUpsTest, TheSkillPopAnswersOnATapAndOnCancel) {
     std::vector<std::pair<bool, int>> answers;
     const int robots = static_cast<int>(EntityManager::Instance().summonsEntityList.size());
     if (Node* bomber = Scene::Instance().Find("/bomber_1")) bomber->DestroyNow();
-    canvas.OpenSkillPop(each.placement, 2, skill,
-                        {&canvas, [&answers](bool used, int slot, const CommanderSkillVO&) {
-                           answers.emplace_back(used, slot);
-                         }});
+    canvas.OpenSkillPop(each.placement, 2, skill, {&canvas, [&answers](bool used, int slot, const CommanderSkillVO&) {
+                                                     answers.emplace_back(used, slot);
+                                                   }});
     driver.Frames(2);
     EXPECT_EQ(Time::Scale(), 0);
     EXPECT_FALSE(canvas.canDraw);

@@ -6,10 +6,12 @@
 #include "battle_ui/support_card.h"
 #include "core/widgets/global_game_tip.h"
 #include "data/save/game_data.h"
+#include "platform/publisher/publisher.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
 #include "sdk/zo_manager.h"
+#include "sdk/zo_names.h"
 
 namespace ink {
 
@@ -32,7 +34,7 @@ void SupportPop::OnEnabled() { ZOManager::Instance().ShowNativeAd(); }
 
 void SupportPop::OnDisabled() {
   ZOManager::Instance().HideNativeAd();
-  ZOManager::Instance().HideBanner();
+  Publisher::Instance().CloseAd(ZoVideoStr::banner);
 }
 
 void SupportPop::UpdateUI() {

@@ -298,6 +298,9 @@ void FightUI::Back(bool isBack) {
   canvas.homeUI->SetActive(true);
   if (const Ref<StrongholdEntity> headquarters = EntityManager::Instance().strongHold) headquarters->InitStro();
   CancelCalls();
+  // The tips would have closed themselves; with their ends cancelled they would stay up in the next fight.
+  CloseNukeGuide();
+  CloseHeroGuide();
 }
 
 void FightUI::UseSkill_1() { SkillManager::Instance()->UseSkill_1(); }

@@ -157,6 +157,15 @@ TEST_F(FightUITest, TheFirstNukeOpensItsTargetWithoutAVideo) {
   EXPECT_EQ(Scene::Instance().Find("/Canvas/nuclearPop"), nullptr);
 }
 
+TEST_F(FightUITest, ANukeHintUpWhenTheFightIsLeftDoesNotComeBackWithTheNext) {
+  StartFight();
+  hud.ShowNukeGuide();
+  driver.Tap("backBtn");
+  driver.Wait(0.2F);
+  StartFight();
+  EXPECT_FALSE(hud.nukeTips->IsActiveInHierarchy());
+}
+
 TEST_F(FightUITest, ASecondDomeRestartsItsTimeAndAFailedVideoLeavesItsEnd) {
   const float lasts = GloBalModel::Value(Enums::GlobalNum::IronCurtainDuration);
   ASSERT_GT(lasts, 2);

@@ -11,6 +11,7 @@
 #include "content/ui/settings.h"
 #include "content/ui/widgets.h"
 #include "content/units/troops.h"
+#include "content/units/defences.h"
 #include "content/units/enemies.h"
 
 namespace ink::content {
@@ -30,6 +31,7 @@ void Register(const Build& build) {
   RegisterMainScene();
   RegisterTroops();
   RegisterEnemies();
+  RegisterDefences();
 }
 
 }  // namespace ink::content

@@ -1,6 +1,7 @@
 #include "content/maps/battlefield.h"
 #include "content/maps/map_plan.h"
 #include "content/maps/meadow_maps.h"
+#include "content/units/defences.h"
 #include "platform/host/screen.h"
 #include "platform/host/window.h"
 #include "platform/navigation/path_agent.h"
@@ -26,6 +27,7 @@ class BattlefieldTest : public EngineTest {
     Screen::Instance().size = {750, 1334};
     content::RegisterHeadquarters();
     content::RegisterMeadowMaps();
+    content::RegisterDefences();
     content::BuildBattlefield(Node::Create("Canvas"));
     Frames(1);
   }

@@ -3,6 +3,7 @@
 #include "battle/animation/simple_anims.h"
 #include "battle/effects/area_towers.h"
 #include "battle/effects/volley_towers.h"
+#include "battle/units/air_pass.h"
 #include "battle/units/bomber_entity.h"
 #include "battle/units/defences.h"
 #include "battle/units/mines_entity.h"
@@ -71,8 +72,9 @@ void BuildAirship(Node& root) {
 }
 
 void BuildPlane(Node& root) {
-  // Its rounds fall this far ahead of it, from its height, where the strafing strikes.
-  constexpr Vec3 kStrafe{0, -30, 33};
+  // Where its rounds hit the ground, and so where the strafing strikes. It opens fire 52 short of its target (60 away
+  // at its height) and first strikes half a second later, 30 on at its 60 a second, so the first burst lands on it.
+  constexpr Vec3 kStrafe{0, -AirPass::kHeight, 21};
   const auto& view = root.Add<ModelView>("Model/Base/plane");
   AddStillFacade(root);
   auto& plane = root.Add<PlaneEntity>();

@@ -10,9 +10,9 @@
 #include "content/ui/results.h"
 #include "content/ui/settings.h"
 #include "content/ui/widgets.h"
-#include "content/units/troops.h"
 #include "content/units/defences.h"
 #include "content/units/enemies.h"
+#include "content/units/troops.h"
 
 namespace ink::content {
 

@@ -1,6 +1,5 @@
 #include "battle/battle_test.h"
 
-
 #include "battle/animation/simple_anims.h"
 #include "battle/effects/chain_lightning.h"
 #include "battle/effects/death_dirt.h"

@@ -25,13 +25,15 @@ void AddStillFacade(Node& root) {
 }
 
 /// A wreck's fire and smoke where it falls.
-Ref<ParticleEffect> AddWreck(Node& root) { return root.AddChild("wreck").Add<ParticleEffect>("Particles/defence_wreck"); }
+Ref<ParticleEffect> AddWreck(Node& root) {
+  return root.AddChild("wreck").Add<ParticleEffect>("Particles/defence_wreck");
+}
 
 void BuildTower(Node& root) {
   // Its box sets it at seven times its size, so its model is built in world units and shrunk back.
   constexpr float kBoxScale = 7;
   constexpr float kLaunchDelay = 0.12F;  // seconds, from the recoil to the first round
-  constexpr float kSize = 0.85F;  // of the model, beside the headquarters
+  constexpr float kSize = 0.85F;         // of the model, beside the headquarters
   Node& body = root.AddChild("body");
   body.SetLocalScale(Vec3(kSize / kBoxScale));
   const auto& view = body.Add<ModelView>("Model/Base/tower");

@@ -28,7 +28,10 @@ void RegisterDefenceEffects() {
   });
   // A bomb is seen falling, nose first, with a wisp behind it; the one who drops it gives it its blast.
   Template::Register("Effect/defence_bomb", [](Node& root) {
-    root.Add<ModelView>("Model/Base/bomb");
+    constexpr float kSize = 1.8F;  // of the model, to be made out from the battle camera
+    Node& shell = root.AddChild("shell");
+    shell.SetLocalScale(Vec3(kSize));
+    shell.Add<ModelView>("Model/Base/bomb");
     root.Add<ParticleEffect>("Particles/defence_bomb_trail", true);
   });
 }

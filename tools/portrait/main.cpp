@@ -35,7 +35,10 @@ int Field(int argc, char** argv) {
     const ink::Vec3 at{std::stof(argv[i + 1]), 0, std::stof(argv[i + 2])};
     if (std::string(argv[i]) == "bomber") {
       constexpr int kDamage = 50, kScatter = 4, kBombs = 5, kBlast = 6;
-      ink::Template::Load("Entity/bomber_1").Make().Require<ink::BomberEntity>().Init(at, {kDamage, kScatter, kBombs, kBlast});
+      ink::Template::Load("Entity/bomber_1")
+          .Make()
+          .Require<ink::BomberEntity>()
+          .Init(at, {kDamage, kScatter, kBombs, kBlast});
     } else {
       ink::Node& node = ink::Node::Create("effect");
       node.SetPosition(at);

@@ -58,7 +58,11 @@ class Battle {
     headquarters.maxHpValue = headquarters.hpValue = 1e15;
     TopUp();
     driver.Wait(kWarmUp);
+    replacedBeforeClock = replaced;
   }
+
+  /// Units that fell and were replaced since the clock started: the "fallen" counter gives them a frame.
+  std::int64_t Replaced() const { return replaced - replacedBeforeClock; }
 
   void Frame() {
     if (++frame % kTopUpFrames == 0) TopUp();
@@ -80,6 +84,7 @@ class Battle {
       const float angle = chance.Float(0, 2 * kPi);
       const Vec3 at = Vec3(std::cos(angle), 0, std::sin(angle)) * chance.Float(12, 30);
       EntityFactory::Instance().Create<SoldiersEntity>(card, at, SoldiersBox::Instance()->GetNode());
+      ++replaced;
     }
     for (int i = Living(registry.enemyEntitiePrepareList); i < units / 2; ++i) {
       const float angle = chance.Float(0, 2 * kPi);
@@ -87,6 +92,7 @@ class Battle {
       Node& enemy = EntityFactory::Instance().Create<EnemyEntity>(Enums::EntityType::EFire,
                                                                   kEnemies[i % std::size(kEnemies)], *enemies, 1);
       enemy.SetPosition(at);
+      ++replaced;
     }
   }
 
@@ -95,11 +101,15 @@ class Battle {
   WaveVO endless;
   Ref<Node> enemies;
   std::int64_t frame = 0;
+  std::int64_t replaced = 0;
+  std::int64_t replacedBeforeClock = 0;
 };
 
 void BattleStep(benchmark::State& state) {
   Battle battle(static_cast<int>(state.range(0)), false);
   for ([[maybe_unused]] auto round : state) battle.Frame();
+  state.counters["fallen"] =
+      benchmark::Counter(static_cast<double>(battle.Replaced()), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BattleStep)->Arg(200)->Arg(1000)->Arg(4000)->Unit(benchmark::kMillisecond);
 
@@ -111,6 +121,8 @@ void BattleFrame(benchmark::State& state) {
     renderer.Draw();
     renderer.Finish();
   }
+  state.counters["fallen"] =
+      benchmark::Counter(static_cast<double>(battle.Replaced()), benchmark::Counter::kAvgIterations);
   state.counters["drawCalls"] = renderer.LastStats().drawCalls;
   state.counters["triangles"] = renderer.LastStats().triangles;
 }

@@ -18,9 +18,7 @@ void StartLevelFight() {
   canvas->fightUI->SetActive(true);
   canvas->fightUI->InitBtnBox();
   canvas->InitBtnbox();
-  if (const Ref<TowerBox> towers = TowerBox::Instance()) towers->InitBox();
-  if (const Ref<AirShipBox> airships = AirShipBox::Instance()) airships->InitBox();
-  if (const Ref<PlaneBox> plane = PlaneBox::Instance()) plane->InitBox();
+  InitDefences();
 }
 
 }  // namespace ink

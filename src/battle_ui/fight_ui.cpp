@@ -24,6 +24,7 @@
 #include "platform/scene/time.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "sdk/plugin_manager.h"
@@ -47,7 +48,11 @@ constexpr Vec2 kTallHero{-140, 380};
 constexpr Vec2 kDeck{0, 125};
 constexpr Vec2 kHero{-140, 345};
 
-Sprite SkillIcon(const CommanderSkillVO& skill) { return Sprite::Find("Atlas/Cards/" + skill.SkillIcon + "_fight"); }
+/// Shows a picture of the card atlas, or nothing where the atlas has none.
+void ShowPicture(Image& image, const std::string& name) {
+  image.sprite = Sprite::Find("Atlas/Cards/" + name);
+  image.SetActive(static_cast<bool>(image.sprite));
+}
 
 }  // namespace
 
@@ -130,10 +135,12 @@ void FightUI::UpdateCoin() { CoinText->text = fmt::format("{}", FightManager::In
 void FightUI::Warn(Image& image) {
   image.SetActive(true);
   AudioManager::Instance().PlaySoundEffect("Sound/BossWarning");
-  Tween::StopAll(image);
-  image.SetAlpha(1);
-  const auto fade = [&image](float to) { return Tween::Fade(image, to, kWarningFade); };
-  Tween::Sequence(image, {fade(0), fade(1), fade(0), fade(1), fade(0), fade(1)})
+  // The banner blinks with all that is written on it.
+  auto& banner = image.GetNode().GetOrAdd<CanvasGroup>();
+  Tween::StopAll(banner);
+  banner.SetAlpha(1);
+  const auto fade = [&banner](float to) { return Tween::Fade(banner, to, kWarningFade); };
+  Tween::Sequence(banner, {fade(0), fade(1), fade(0), fade(1), fade(0), fade(1)})
       .Then({this, [target = Ref<Image>(image)] {
                if (target) target->SetActive(false);
              }});
@@ -193,11 +200,11 @@ void FightUI::InitHeroBox(int heroBattleCard) {
   if (heroBattleCard == kNoCard) return;
   SkillManager& skills = *SkillManager::Instance();
   skills.InitSkill();
-  heroIcon->sprite = Sprite::Find("Atlas/Cards/" + skills.commonderVO->IconName);
-  if (skills.commanderSkillVO_1 != nullptr) skill1Icon->sprite = SkillIcon(*skills.commanderSkillVO_1);
+  ShowPicture(*heroIcon, skills.commonderVO->IconName);
+  if (skills.commanderSkillVO_1 != nullptr) ShowPicture(*skill1Icon, skills.commanderSkillVO_1->SkillIcon + "_fight");
   const bool second = skills.commonderVO->Skill2 != -1 && skills.commanderSkillVO_2 != nullptr;
   skill2Btn->SetActive(second);
-  if (second) skill2Icon->sprite = SkillIcon(*skills.commanderSkillVO_2);
+  if (second) ShowPicture(*skill2Icon, skills.commanderSkillVO_2->SkillIcon + "_fight");
 }
 
 void FightUI::ShowGuide() {

@@ -51,6 +51,7 @@ void UpgradeBtn::InitInfo() {
   SetActive(true);
   GetNode().Require<Image>().sprite = Sprite::Load(fmt::format("Atlas/Common/CardBG_{}", card->CardRarity));
   Icon->sprite = Sprite::Find("Atlas/Cards/" + card->IconName);
+  Icon->SetActive(static_cast<bool>(Icon->sprite));
   LocalizationControl::Instance().SetFontAndStr(*nameText, card->CardName);
   entityType = static_cast<Enums::EntityType>(card->entityType);
   const TroopCardUpgradeVO* row =

@@ -1,6 +1,5 @@
 #include "content/content.h"
 
-#include "content/effects/battle_effects.h"
 #include "content/maps/battlefield.h"
 #include "content/maps/meadow_maps.h"
 #include "content/scenes/scenes.h"
@@ -10,6 +9,7 @@
 #include "content/ui/results.h"
 #include "content/ui/settings.h"
 #include "content/ui/widgets.h"
+#include "content/units/commanders.h"
 #include "content/units/defences.h"
 #include "content/units/enemies.h"
 #include "content/units/troops.h"
@@ -25,12 +25,12 @@ void Register(const Build& build) {
   RegisterChapterMap();
   RegisterPublisherPanels();
   RegisterBootScenes(build);
-  RegisterBattleEffects();
   RegisterHeadquarters();
   RegisterMeadowMaps();
   RegisterMainScene();
   RegisterTroops();
   RegisterEnemies();
+  RegisterCommanders();
   RegisterDefences();
 }
 

@@ -5,6 +5,7 @@
 #include "battle/field/commander_box.h"
 #include "battle/field/defence_boxes.h"
 #include "battle/fight_manager.h"
+#include "battle_ui/fight_start.h"
 #include "battle_ui/fight_ui.h"
 #include "battle_ui/main_canvas.h"
 #include "core/pool_manager.h"
@@ -103,13 +104,7 @@ void HomeUI::FightStartClick() {
       bonusPage != nullptr) {
     bonusPage->Make(&MainCanvas::Instance()->GetNode());
   } else {
-    PluginManager::Instance().Event_LevelStarted(GameData::TotalLevel());
-    FightManager::Instance().InitFightLevel(level);
-    MainCanvas& canvas = *MainCanvas::Instance();
-    canvas.fightUI->SetActive(true);
-    canvas.fightUI->InitBtnBox();
-    canvas.InitBtnbox();
-    InitDefences();
+    StartLevelFight();
   }
   SetActive(false);
 }

@@ -81,12 +81,18 @@ TEST_F(AttacksTest, ArcsStrikeThreeAndAnEnemysFallsBackOnTheHeadquarters) {
   EXPECT_EQ(units.strongHold->maxHpValue - units.strongHold->hpValue, 7);
 }
 
-TEST_F(AttacksTest, ASlamThrowsATroopUpAndItLandsAgain) {
+TEST_F(AttacksTest, ASlamShowsWhereItLandsAndThrowsATroopUpThatLandsAgain) {
   EntityBase& troop = Draw(kRifleman, {5, 0, 5});
   auto& slam = Node::Create("ape").Add<KingKongTower>();
   slam.rangeValue = 1;
+  slam.waittime = 0.1F;
+  slam.atkEffect = slam.GetNode().AddChild("shock").Add<ParticleEffect>("Particles/blast");
   slam.TowerEffect(&troop, 1, 4);
-  driver.Wait(0.25F);
+  driver.Frames(1);
+  EXPECT_FALSE(slam.atkEffect->IsPlaying());
+  driver.Wait(0.35F);
+  EXPECT_TRUE(slam.atkEffect->IsPlaying());
+  EXPECT_EQ(slam.atkEffect->Position(), Vec3(5, 0, 5));
   EXPECT_GT(troop.Position().y, 5);
   driver.Wait(1);
   EXPECT_EQ(troop.Position().y, 0);

@@ -41,8 +41,12 @@ TEST_F(BattleUiTest, ALeadersMarkerKeepsToTheEdgeTowardIt) {
     auto& marker = canvas.MakeLeaderArrow(leader).Require<EnemyPosTip>();
     driver.Frames(2);
     const Vec2 at = marker.GetRect().AnchoredPosition();
-    if (!std::isnan(where.marker.x)) EXPECT_NEAR(at.x, where.marker.x, 0.5F);
-    if (!std::isnan(where.marker.y)) EXPECT_NEAR(at.y, where.marker.y, 0.5F);
+    if (!std::isnan(where.marker.x)) {
+      EXPECT_NEAR(at.x, where.marker.x, 0.5F);
+    }
+    if (!std::isnan(where.marker.y)) {
+      EXPECT_NEAR(at.y, where.marker.y, 0.5F);
+    }
     EXPECT_TRUE(marker.GetNode().Child(0).IsActive());
 
     leader.SetStateType(Enums::EntityState::Dead);
@@ -70,7 +74,9 @@ TEST(EnemyPosTip, SegmentsCrossWithinBothEndsIncluded) {
   for (const Case& each : cases) {
     const std::optional<Vec3> found = EnemyPosTip::GetIntersection(each.a1, each.a2, each.b1, each.b2);
     ASSERT_EQ(found.has_value(), each.crossing.has_value());
-    if (found) EXPECT_NEAR(glm::distance(Vec2(*found), *each.crossing), 0, 1e-5F);
+    if (found) {
+      EXPECT_NEAR(glm::distance(Vec2(*found), *each.crossing), 0, 1e-5F);
+    }
   }
 }
 

@@ -62,7 +62,10 @@ TEST_F(BattleUiTest, TheFirstTroopDropsFromHigherThanTheRest) {
   const float later = EntityManager::Instance().soldiersEntityList[1]->Position().y;
   EXPECT_GT(later, 3);
   EXPECT_LT(later, 3.25F);
-  EXPECT_TRUE(Painted());
+  // The paint lies under the finger, from the first point to the last.
+  EXPECT_TRUE(PaintedAt(kStart + kAlong * 2.5F));
+  EXPECT_FALSE(PaintedAt(kStart - kAlong * 5.F));
+  EXPECT_FALSE(PaintedAt(kStart + kAlong * 2.5F + content::FieldPoint({0, 6})));
 }
 
 TEST_F(BattleUiTest, EachTroopIsPaidForAndAStrokeThatRunsDryIsDropped) {

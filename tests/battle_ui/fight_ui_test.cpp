@@ -118,7 +118,9 @@ TEST_F(FightUITest, TheNukeIsFreeAtFirstThenCountedThenByVideo) {
     EXPECT_EQ(hud.nuclearBtn->IsActive(), state.button);
     EXPECT_EQ(hud.nuclearVideoIcon->IsActive(), state.badge);
     EXPECT_EQ(hud.nuclearCountBox->IsActive(), state.count);
-    if (state.count) EXPECT_EQ(hud.nuclearCountText->text, std::to_string(state.held));
+    if (state.count) {
+      EXPECT_EQ(hud.nuclearCountText->text, std::to_string(state.held));
+    }
   }
 }
 

@@ -1,4 +1,5 @@
 #include "content/maps/battlefield.h"
+#include "content/effects/commander_effects.h"
 #include "content/maps/map_plan.h"
 #include "content/maps/meadow_maps.h"
 #include "content/units/defences.h"
@@ -27,6 +28,7 @@ class BattlefieldTest : public EngineTest {
     Screen::Instance().size = {750, 1334};
     content::RegisterHeadquarters();
     content::RegisterMeadowMaps();
+    content::RegisterCommanderEffects();
     content::RegisterDefences();
     content::BuildBattlefield(Node::Create("Canvas"));
     Frames(1);

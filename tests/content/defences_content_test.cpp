@@ -1,4 +1,4 @@
-// The fixed defences, the bomber, the mine and the barricade, on the real rules with their real templates.
+// The fixed defences, the mine and the barricade, on the real rules with their real templates.
 #include <functional>
 
 #include "battle/animation/simple_anims.h"
@@ -8,7 +8,6 @@
 #include "battle/entity_factory.h"
 #include "battle/field/defence_boxes.h"
 #include "battle/units/air_pass.h"
-#include "battle/units/bomber_entity.h"
 #include "battle/units/defences.h"
 #include "battle/units/enemy_entity.h"
 #include "battle/units/mines_entity.h"
@@ -78,12 +77,6 @@ TEST_F(DefencesContentTest, EachTemplateCarriesWhatItsRuleNeeds) {
          // It strikes within 10 of itself, so it has to lie on the ground below the plane.
          EXPECT_NEAR(strafing->GetNode().LocalPosition().y, -AirPass::kHeight, 1);
        }},
-      {"Entity/bomber_1", 250,
-       [](Node& node) {
-         const auto& bomber = node.Require<BomberEntity>();
-         EXPECT_TRUE(Flies(bomber.arrows));
-         EXPECT_TRUE(bomber.desEffect != nullptr && bomber.atkPoint);
-       }},
       {"Entity/mine", 250, [](Node& node) { EXPECT_TRUE(node.Require<MinesEntity>().deadEffect); }},
       {"Entity/barricade", 250,
        [&](Node& node) {
@@ -101,7 +94,7 @@ TEST_F(DefencesContentTest, EachTemplateCarriesWhatItsRuleNeeds) {
     ASSERT_NE(view, nullptr);
     EXPECT_LE(view->GetModel().TriangleCount(), each.triangles);
     EXPECT_TRUE(hasClip(node, "idle"));
-    if (each.path != std::string("Entity/bomber_1")) EXPECT_NE(node.Get<AnimBase>(), nullptr);
+    EXPECT_NE(node.Get<AnimBase>(), nullptr);
     each.check(node);
     node.DestroyNow();
   }
@@ -135,16 +128,6 @@ TEST_F(DefencesContentTest, ThePlaneStrafesAnEnemyOnItsPassAndPutsItsGunsAwayAft
   driver.Wait(6);
   EXPECT_LT(enemy.hpValue, 1e6);
   EXPECT_FALSE(plane.exhaustEffect->IsActive() || plane.arrowEffect->IsActive());
-}
-
-TEST_F(DefencesContentTest, TheBomberDropsEachBombOnTheSquareItWasSentToAndLeaves) {
-  const EntityBase& enemy = Dummy({10, 0, 40}, 1e6);
-  const Ref<Node> bomber = Template::Load("Entity/bomber_1").Make();
-  constexpr int kDamage = 100;
-  bomber->Require<BomberEntity>().Init({10, 0, 40}, {kDamage, 3, 3, 6});
-  driver.Wait(7);
-  EXPECT_EQ(enemy.hpValue, 1e6 - 3 * kDamage);
-  EXPECT_FALSE(bomber);
 }
 
 TEST_F(DefencesContentTest, ABarricadeHoldsAWalkingEnemyUpUntilItCrumbles) {

@@ -56,8 +56,8 @@ TEST_F(EnemiesContentTest, EachEnemyCarriesWhatItsRowNeeds) {
     int triangles;
   };
   const auto budgetOf = [](Node& unit) -> Budget {
-    // About 120 for a foot soldier, a little more for one that carries two big things.
-    if (unit.Get<GpuAnim>() != nullptr) return {"infantry", 165};
+    // About 120 for a foot soldier, a little more for one that carries two things.
+    if (unit.Get<GpuAnim>() != nullptr) return {"infantry", 140};
     if (unit.Get<TankAnim>() != nullptr) return {"vehicle", 250};
     return {"boss", 1500};
   };

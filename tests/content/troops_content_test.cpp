@@ -8,8 +8,10 @@
 #include "battle/effects/volley_towers.h"
 #include "battle/units/soldiers_entity.h"
 #include "content/units/troops.h"
+#include "core/pool_manager.h"
 #include "data/cards/card_model.h"
 #include "data/cards/card_upgrade_models.h"
+#include "data/levels/support_models.h"
 #include "platform/render/model_view.h"
 
 namespace ink {
@@ -60,7 +62,9 @@ TEST_F(TroopsContentTest, EachFightingCardsTemplateCarriesWhatItsRowNeeds) {
     EXPECT_TRUE(unit->skillEffect && !unit->skillEffect->IsActive());
 
     // Only a projectile spreads damage over a square.
-    if (FirstLevel(card).HurtRange > 0) EXPECT_NE(unit->arrows, nullptr) << "a splash needs a projectile";
+    if (FirstLevel(card).HurtRange > 0) {
+      EXPECT_NE(unit->arrows, nullptr) << "a splash needs a projectile";
+    }
     if (unit->arrows != nullptr) {
       ExpectFlies(unit->arrows, false);
     } else if (const auto* arc = node.Get<ArcTower>()) {
@@ -79,6 +83,16 @@ TEST_F(TroopsContentTest, EachFightingCardsTemplateCarriesWhatItsRowNeeds) {
   }
 }
 
+TEST_F(TroopsContentTest, EveryReinforcementComesAsATroopOfItsModel) {
+  for (const ReinforcementVO& row : ReinforcementModel::Instance().Rows()) {
+    const Template* found = Template::Find("Entity/" + row.ModelName);
+    ASSERT_NE(found, nullptr) << row.ModelName;
+    Node& node = found->MakeInactive();
+    EXPECT_NE(node.Get<SoldiersEntity>(), nullptr) << row.ModelName;
+    node.Destroy();
+  }
+}
+
 TEST_F(TroopsContentTest, EveryFightingTroopLandsItsAttackOnAnEnemyInRange) {
   StartLevel(1);
   constexpr float kApart = 300;  // beyond any troop's search, so that each fights its own enemy
@@ -92,6 +106,44 @@ TEST_F(TroopsContentTest, EveryFightingTroopLandsItsAttackOnAnEnemyInRange) {
   }
   driver.Wait(8);
   for (const auto& [card, enemy] : duels) EXPECT_LT(enemy->hpValue, 1e6) << card->ModelName;
+}
+
+TEST_F(TroopsContentTest, AnImpactShowsOnTheTargetWhenARiflemanFiresAndNotWhenItTakesAim) {
+  StartLevel(1);
+  const auto impactsAt = [](Vec3 place) {
+    int count = 0;
+    for (const Node* node : PoolManager::Instance()->GetNode().Children()) {
+      const Vec3 apart = node->Position() - place;
+      count += node->Name() == "troop_bullet_hit" && node->IsActive() && std::hypot(apart.x, apart.z) < 0.1F;
+    }
+    return count;
+  };
+  const EntityBase& enemy = Dummy({0, 0, 8});
+  EntityBase& rifleman = Draw(kRifleman, {});
+  driver.Wait(0.5F);
+  ASSERT_EQ(rifleman.StateType(), Enums::EntityState::Attack);
+  EXPECT_EQ(impactsAt(enemy.Position()), 0) << "it has only taken aim";
+  driver.Wait(rifleman.atkSpeed);
+  EXPECT_LT(enemy.hpValue, 1000);
+  EXPECT_EQ(impactsAt(enemy.Position()), 1);
+}
+
+TEST_F(TroopsContentTest, AFallenInfantrymanLeavesASplatAndAFallenVehicleExplodesInstead) {
+  constexpr int kTank = 1005;
+  const auto splats = [] {
+    int count = 0;
+    for (const Node* node : PoolManager::Instance()->GetNode().Children())
+      count += node->Name() == "DeathDirt" && node->IsActive();
+    return count;
+  };
+  for (const auto& [card, leavesSplat] : {std::pair{kRifleman, true}, {kTank, false}}) {
+    const int before = splats();
+    EntityBase& troop = Draw(card, {});
+    troop.GetHit(1e6);
+    driver.Frames(1);
+    EXPECT_EQ(splats() - before, leavesSplat ? 1 : 0) << card;
+    EXPECT_EQ(troop.deadEffect && troop.deadEffect->IsPlaying(), !leavesSplat) << card;
+  }
 }
 
 }  // namespace

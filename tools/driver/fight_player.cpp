@@ -67,6 +67,7 @@ FightPlayer::Result FightPlayer::Play(float patience) {
     const float seconds = static_cast<float>(Time::Now() - start);
     if (IsUp("VoctoryPanel") || IsUp("DefectPanel")) return {IsUp("VoctoryPanel"), seconds};
     if (seconds > patience) Fail("no result after {} s of fighting", patience);
+    if (!IsUp("FightUI")) Fail("no fight is running");
     if (!FightManager::Instance().isFightStart || !Stroke()) driver.Wait(kLook);
   }
 }

@@ -97,7 +97,7 @@ void TourMaps(const std::string& folder) {
     Node& enemy = Node::Create("enemy");
     enemy.SetPosition(Camera::Main()->ScreenToWorld({200.F + 60 * i, 1334 - 330, 170}) * Vec3(1, 0, 1));
     enemy.SetAngles({0, 225, 0});
-    enemy.Add<ModelView>("Model/Unit/enemy_rifleman");
+    enemy.Add<ModelView>("Model/Enemy/enemy_rifleman");
   }
   driver.Wait(0.2F);
   driver.Shot(fmt::format("{}/meadow_3-stroke.png", folder));

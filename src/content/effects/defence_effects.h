@@ -2,7 +2,7 @@
 
 namespace ink::content {
 
-/// The rounds, bombs and blasts of the fixed defences and the bomber, under "Effect/defence_…".
+/// The rounds, bombs and blasts of the fixed defences, under "Effect/defence_…".
 void RegisterDefenceEffects();
 
 }  // namespace ink::content

@@ -4,6 +4,7 @@
 
 #include "battle/effects/chain_lightning.h"
 #include "content/effects/landing_burst.h"
+#include "content/effects/start_flash.h"
 #include "platform/render/particle_effect.h"
 
 namespace ink::content {
@@ -28,15 +29,16 @@ struct LineLook {
   Color tint;
   float width;
   const char* impact;  ///< recipe played where it strikes
+  const char* flash;   ///< and where it leaves the firer
 };
 
 /// A jagged line between the firer and its victim, with a flash at the victim's end.
-void Line(const LineLook& look) {
+void LineOfLight(const LineLook& look) {
   Template::Register(std::string("Effect/") + look.name, [look](Node& root) {
     constexpr float kDisplacement = 2.6F;  // world units, of the first kink
     constexpr float kDetail = 0.35F;       // kinks smaller than this are not made
     constexpr float kRaise = 1.2F;         // both ends are lifted to the victim's chest
-    auto& line = root.Add<ink::Line>();
+    auto& line = root.Add<Line>();
     line.width = look.width;
     line.material.SetColor("_TintColor", look.tint);
     auto& light = root.Add<ChainLightning>();
@@ -44,6 +46,9 @@ void Line(const LineLook& look) {
     light.detail = kDetail;
     light.yOffset = kRaise;
     root.AddChild("impact").Add<ParticleEffect>(look.impact, true);
+    Node& flash = root.AddChild("flash");
+    flash.Add<StartFlash>().light = light;
+    flash.Add<ParticleEffect>(look.flash, true);
   });
 }
 
@@ -58,8 +63,8 @@ void RegisterTroopEffects() {
   Projectile("troop_grenade");
   Projectile("troop_missile");
   Projectile("troop_bullet", "Effect/troop_bullet_hit");
-  Line({"troop_lightning", Color::Hex(0x9fb6ff), 0.55F, "Particles/troop_zap"});
-  Line({"troop_ray", Color::Hex(0x7ff6ff), 0.8F, "Particles/troop_prism_hit"});
+  LineOfLight({"troop_lightning", Color::Hex(0x9fb6ff), 0.55F, "Particles/troop_zap", "Particles/troop_coil_flash"});
+  LineOfLight({"troop_ray", Color::Hex(0x7ff6ff), 0.8F, "Particles/troop_prism_hit", "Particles/troop_prism_flash"});
 }
 
 }  // namespace ink::content

@@ -72,7 +72,7 @@ void AddAnchors() {
   Node& ink = Make("Effect/ink_burst");
   ink.SetActive(false);
   Node::Create("SkillManager").Add<SkillManager>().Inkvfx = ink;
-  Node::Create("CommanderBox").Add<CommanderBox>().reVfx = Template::Find("Other/Spark");
+  Node::Create("CommanderBox").Add<CommanderBox>().reVfx = &Template::Load("Other/Spark");
   AddDefences();
   Node::Create("PathFinder").Add<PathGraph>().side = static_cast<int>(kFieldSide);
 }

@@ -14,8 +14,8 @@ namespace {
 constexpr Vec3 kFieldTurn{0, -45, 0};
 /// Troops are not drawn on the headquarters, nor right against its walls.
 constexpr float kFootprintRadius = 8;
-/// Tall enough to catch a touch on the keep's roof.
-constexpr float kFootprintHeight = 16;
+/// As tall as the keep's roof, so that a touch on it places nothing, while the ground just behind it stays open.
+constexpr float kFootprintHeight = 11;
 /// Its walls, without the corner towers' bulge, so that enemies come within 7 of its middle.
 constexpr float kKeepRadius = 5.2F;
 

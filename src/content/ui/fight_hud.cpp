@@ -7,6 +7,7 @@
 #include "battle_ui/main_canvas.h"
 #include "battle_ui/upgrade_btn.h"
 #include "content/ui/kit/kit.h"
+#include "platform/render/model_view.h"
 #include "platform/scene/template.h"
 #include "platform/ui/ui_clip.h"
 
@@ -17,7 +18,6 @@ constexpr Vec2 kBottomRight{1, 0};
 constexpr Vec2 kCardSize{156, 196};
 constexpr float kCardSpacing = 172;
 constexpr Color kShade = Color::Hex(0x0b1222, 0.62F);
-constexpr Color kDomeBlue = Color::Hex(0x38a1f0);
 
 /// A dark cover that a fill amount shrinks, over a cooling control.
 Image& AddCoolDownMask(Node& parent, const char* name, Image::Fill fill) {
@@ -53,8 +53,9 @@ void AddDeck(FightUI& hud, MainCanvas& root) {
   for (int slot = 0; slot < 4; ++slot) AddDeckCard(row, slot);
 }
 
+/// High enough to clear a raised card on the tallest layout of the deck.
 void AddInkGauge(FightUI& hud, MainCanvas& root) {
-  Node& gauge = AddBox(hud.GetNode(), "ink", At(kBottom, 20, 282, 560, 64));
+  Node& gauge = AddBox(hud.GetNode(), "ink", At(kBottom, 20, 306, 560, 64));
   root.inkImg = AddBar(gauge, "inkImg", Fill(36, 10, 0, 10), Color::Hex(0x38a1f0));
   AddIcon(gauge, "drop", At(kLeftSide, 30, 4, 64, 76), "ink");
   root.inkText = AddLabel(gauge, "inkText", Fill(60, 0, 20, 2), {.size = 34});
@@ -79,17 +80,17 @@ Button& AddRoundButton(Node& parent, const char* name, float y, const char* spri
 
 void AddSpecials(FightUI& hud) {
   Node& node = hud.GetNode();
-  hud.nuclearBtn = AddRoundButton(node, "nuclearBtn", 560, "nuke");
+  hud.nuclearBtn = AddRoundButton(node, "nuclearBtn", 584, "nuke");
   hud.nuclearVideoIcon =
       AddIcon(hud.nuclearBtn->GetNode(), "nuclearVideoIcon", At(kBottom, 0, 4, 64, 52), "video").GetNode();
   hud.nuclearCountBox =
       AddPanel(hud.nuclearBtn->GetNode(), "count", At(kTopRight, -12, -12, 52, 52), "badge").GetNode();
   hud.nuclearCountText = AddLabel(*hud.nuclearCountBox, "nuclearCountText", Fill(0, 0, 0, 4), {.size = 28});
 
-  hud.IronCurtainBtn = AddRoundButton(node, "IronCurtainBtn", 420, "dome");
+  hud.IronCurtainBtn = AddRoundButton(node, "IronCurtainBtn", 446, "dome");
   AddIcon(hud.IronCurtainBtn->GetNode(), "video", At(kBottom, 0, 4, 64, 52), "video");
 
-  Node& tip = AddPanel(node, "nukeTips", At(kBottomRight, -330, 560, 380, 96), "toast").GetNode();
+  Node& tip = AddPanel(node, "nukeTips", At(kBottomRight, -330, 584, 380, 96), "toast").GetNode();
   AddCaption(tip, "text", Fill(24, 8, 24, 12), "ui_fight_nuketips", {.size = 28, .wrap = true});
   tip.SetActive(false);
   hud.nukeTips = tip;
@@ -99,7 +100,7 @@ void AddHeroBox(FightUI& hud) {
   Node& box = AddBox(hud.GetNode(), "heroBox", At(kBottom, -140, 345, 400, 120));
   box.GetRect().SetPivot({0.5F, 0});
   hud.heroBox = box;
-  Node& portrait = AddIcon(box, "portrait", At(kLeftSide, 60, 0, 116, 116), "knob").GetNode();
+  Node& portrait = AddIcon(box, "portrait", At(kLeftSide, 60, 0, 116, 116), "slot").GetNode();
   hud.heroIcon = AddIcon(portrait, "heroIcon", Fill(10), "knob");
   hud.commanderCDMask = AddCoolDownMask(portrait, "commanderCDMask", Image::Fill::FromBottom);
   const std::array<Ref<Button>*, 2> buttons{&hud.skill1Btn, &hud.skill2Btn};
@@ -108,7 +109,7 @@ void AddHeroBox(FightUI& hud) {
   for (int i = 0; i < 2; ++i) {
     const std::string name = "skill" + std::to_string(i + 1);
     Button& button =
-        AddIconButton(box, name + "Btn", At(kLeftSide, 180 + 110 * static_cast<float>(i), 0, 100, 100), "knob");
+        AddIconButton(box, name + "Btn", At(kLeftSide, 180 + 110 * static_cast<float>(i), 0, 100, 100), "slot");
     *buttons[i] = button;
     *icons[i] = AddIcon(button.GetNode(), name + "Icon", Fill(12), "knob");
     *masks[i] = AddCoolDownMask(button.GetNode(), (name + "CDMask").c_str(), Image::Fill::Clockwise);
@@ -127,12 +128,12 @@ Image& AddBanner(Node& hud, const char* name, const char* key, const char* icon)
   return banner;
 }
 
-void AddDomeGlow(FightUI& hud) {
-  Image& glow = AddPanel(hud.GetNode(), "IronCurtainVfx", Fill(-6), "well");
-  glow.color = kDomeBlue.WithAlpha(0.35F);
-  glow.additive = true;
-  glow.GetNode().MoveFirst();
-  hud.IronCurtainVfx = glow.GetNode();
+/// The shield stands over the headquarters in the world, not on the screen.
+void AddDome(FightUI& hud) {
+  Node& dome = Node::Create("IronCurtainVfx");
+  dome.Add<ModelView>("Model/Effect/dome").showsShadow = false;
+  dome.SetActive(false);
+  hud.IronCurtainVfx = dome;
 }
 
 void BuildLeaderArrow(Node& root) {
@@ -140,6 +141,8 @@ void BuildLeaderArrow(Node& root) {
   root.Add<EnemyPosTip>();
   // The marker turns about its middle, which the arrow's tip touches, so that the arrow stays on the screen.
   Node& arrow = AddIcon(root, "arrow", At(-34, 0, 96, 96), "leader_arrow").GetNode();
+  // Hidden until the marker has found its edge.
+  arrow.SetActive(false);
   root.Add<UiClip>().Animate(arrow, UiClip::Property::X, {{0, -34}, {0.35F, -22}, {0.7F, -34}});
 }
 
@@ -149,7 +152,7 @@ void AddFightHud(Node& canvas, MainCanvas& root) {
   Node& node = AddBox(canvas, "FightUI", Fill());
   auto& hud = node.Add<FightUI>();
   root.fightUI = hud;
-  AddDomeGlow(hud);
+  AddDome(hud);
   hud.arrowBox = AddBox(node, "arrowBox", Fill());
   AddTopBar(hud);
   AddHeroBox(hud);

@@ -4,7 +4,6 @@
 #include "battle/effects/area_towers.h"
 #include "battle/effects/volley_towers.h"
 #include "battle/units/air_pass.h"
-#include "battle/units/bomber_entity.h"
 #include "battle/units/defences.h"
 #include "battle/units/mines_entity.h"
 #include "battle/units/stone_entity.h"
@@ -103,15 +102,6 @@ void BuildPlane(Node& root) {
   strafing.atkEffect_1 = view.AddPointNode("gunR").Add<ParticleEffect>("Particles/defence_strafe_flash");
 }
 
-void BuildBomber(Node& root) {
-  const auto& view = root.Add<ModelView>("Model/Base/bomber");
-  root.Add<ClipPlayer>();
-  auto& bomber = root.Add<BomberEntity>();
-  bomber.arrows = &Template::Load("Effect/defence_bomb");
-  bomber.desEffect = &Template::Load("Effect/defence_bomb_blast");
-  bomber.atkPoint = view.AddPointNode("bay");
-}
-
 void BuildMine(Node& root) {
   root.Add<ModelView>("Model/Unit/mine");
   AddStillFacade(root);
@@ -138,7 +128,6 @@ void RegisterDefences() {
   Template::Register("Entity/tower", BuildTower);
   Template::Register("Entity/airship", BuildAirship);
   Template::Register("Entity/plane", BuildPlane);
-  Template::Register("Entity/bomber_1", BuildBomber);
   Template::Register("Entity/mine", BuildMine);
   Template::Register("Entity/barricade", BuildBarricade);
 }

@@ -2,7 +2,7 @@
 
 namespace ink::content {
 
-/// The tower, airship and plane of the base cards, the commander's bomber, the mine and the barricade.
+/// The tower, airship and plane of the base cards, the mine and the barricade.
 void RegisterDefences();
 
 }  // namespace ink::content

@@ -14,36 +14,36 @@ namespace {
 
 using Facade = EnemyKit::Facade;
 
-/// Registers "Entity/Enemy/<model>": a giant that goes up in a great blast when it falls.
+/// Where a giant's bar floats: above its head as the battle camera sees it, in canvas units.
+constexpr int kBarHeight = 150;
+
+/// Registers "Entity/Enemy/<model>": a giant, drawn at `size`, that goes up in a great blast when it falls.
 template <class Fit>
-void Boss(const char* model, Facade facade, float middle, Fit fit) {
-  Template::Register(std::string("Entity/Enemy/") + model, [model, facade, middle, fit](Node& root) {
+void Boss(const char* model, Facade facade, float size, float middle, Fit fit) {
+  Template::Register(std::string("Entity/Enemy/") + model, [model, facade, size, middle, fit](Node& root) {
+    root.SetLocalScale(size);
     const EnemyKit kit(root, model, facade);
+    if (auto* looks = root.Get<HeroAnim>()) looks->hp_Position = kBarHeight;
     kit.DeathBlast("boss_wreck", middle);
     fit(kit, kit.unit);
   });
 }
 
-/// The bar over a wounded boss: a trough, its red fill and the hit points, in that order.
+/// The bar over a wounded boss.
 void RegisterBossBar() {
   static constexpr Color kWound = Color::Hex(0xe5484d);
-  Template::Register("Other/BossHpBar", [](Node& root) {
-    Put(root, At(0, 0, 240, 40));
-    AddPanel(root, "back", Fill(), "pill");
-    Image& fill = AddPanel(root, "fill", Fill(5), "bar");
-    fill.fill = Image::Fill::FromLeft;
-    fill.color = kWound;
-    AddLabel(root, "hp", Fill(), {.size = 24});
-  });
+  Template::Register("Other/BossHpBar", [](Node& root) { BuildHealthBar(root, {240, 40}, kWound); });
 }
 
 }  // namespace
 
 void RegisterEnemyBosses() {
   using namespace enemy_shots;
+  constexpr float kRobotSize = 1.15F;
+  constexpr float kApeSize = 1.25F;
   RegisterBossBar();
 
-  Boss("boss_robot", Facade::Boss, 6, [](const EnemyKit& kit, EnemyEntity& unit) {
+  Boss("boss_robot", Facade::Boss, kRobotSize, 6, [](const EnemyKit& kit, EnemyEntity& unit) {
     constexpr float kShellSpeed = 0.8F;
     auto& looks = unit.GetNode().Require<HeroAnim>();
     looks.atkSound = &AudioClip::Load("Sound/BossAttack");
@@ -58,7 +58,7 @@ void RegisterEnemyBosses() {
     unit.skillArrows = &Template::Load(kBossMissile);
   });
 
-  Boss("boss_ape", Facade::Ape, 4, [](const EnemyKit& kit, EnemyEntity& unit) {
+  Boss("boss_ape", Facade::Ape, kApeSize, 4, [](const EnemyKit& kit, EnemyEntity& unit) {
     constexpr float kWindUp = 0.55F;  // seconds from the raised fists to the ground shaking
     constexpr float kThrow = 1.2F;
     unit.GetNode().Add<ApeGait>();
@@ -72,7 +72,7 @@ void RegisterEnemyBosses() {
     kit.Sound("Sound/BossSlam");
   });
 
-  Boss("boss_fortress", Facade::Boss, 4, [](const EnemyKit& kit, EnemyEntity& unit) {
+  Boss("boss_fortress", Facade::Boss, 1, 4, [](const EnemyKit& kit, EnemyEntity& unit) {
     constexpr float kChest = 1.6F;  // the beam's own lift, taken off its start
     auto& looks = unit.GetNode().Require<HeroAnim>();
     looks.uv = kit.view;

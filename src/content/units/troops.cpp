@@ -6,6 +6,8 @@
 #include "battle/effects/lightning_towers.h"
 #include "battle/effects/volley_towers.h"
 #include "battle/units/soldiers_entity.h"
+#include "content/effects/death_splat.h"
+#include "content/effects/hit_marker.h"
 #include "content/effects/troop_effects.h"
 #include "content/units/unit_animations.h"
 #include "platform/audio/audio_clip.h"
@@ -87,8 +89,12 @@ Effect& ArcFrom(Node& root, Node& muzzle, const char* line) {
 void Arm(SoldiersEntity& unit, const ModelView& view, Node& muzzle, const TroopLook& look) {
   Node& root = unit.GetNode();
   switch (look.weapon) {
-    case Weapon::Direct:
+    case Weapon::Direct: {
+      auto& marker = root.Add<HitMarker>();
+      marker.unit = unit;
+      marker.impact = &Template::Load("Effect/troop_bullet_hit");
       return;
+    }
     case Weapon::Shot:
       unit.arrows = &Template::Load(look.projectile);
       unit.desEffect = Optional(look.impact);
@@ -157,6 +163,7 @@ void Build(Node& root, const TroopLook& look) {
 
 void RegisterTroops() {
   RegisterTroopEffects();
+  RegisterDeathSplat();
   for (const TroopLook& look : kTroops) {
     Template::Register(std::string("Entity/") + look.name, [&look](Node& root) { Build(root, look); });
   }

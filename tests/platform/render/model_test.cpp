@@ -54,7 +54,9 @@ TEST_F(ModelTest, TheGamesModelsLoadWithinTheirBudgets) {
     EXPECT_FALSE(paths.empty()) << folder;
     for (const std::string& path : paths) {
       const auto model = Model::Load(path);
-      EXPECT_LE(model->TriangleCount(), isInfantry(*model) ? 130 : budget) << path;
+      // The walker that a commander calls down is a showpiece, and keeps to a commander's budget.
+      const bool isWalker = path == "Model/Unit/summon_manned_1";
+      EXPECT_LE(model->TriangleCount(), isWalker ? 800 : isInfantry(*model) ? 130 : budget) << path;
     }
   }
 }

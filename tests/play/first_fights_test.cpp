@@ -1,0 +1,73 @@
+// The first levels, played by touch alone from the home screen as a new player would.
+#include <fmt/format.h>
+
+#include "battle/fight_manager.h"
+#include "data/save/game_data.h"
+#include "driver/commands.h"
+#include "driver/fight_player.h"
+#include "support/play_test.h"
+
+namespace ink {
+namespace {
+
+constexpr float kLongestFight = 240;
+
+class FirstFights : public PlayTest {
+ protected:
+  void StartFromTheMap() {
+    driver.Tap("mapBtn");
+    driver.Tap("startBtn");
+    driver.Until("FightUI/backBtn");
+  }
+  /// Takes the plain reward, and the crate when one is won.
+  void ClaimAndGoHome() {
+    driver.Tap(driver.Until("receiveBtn").Path());
+    for (int frame = 0; Driver::FindAll("HomeUI/mapBtn").empty(); ++frame) {
+      ASSERT_LT(frame, 30 * 60) << "the result screen does not hand back to the home screen";
+      for (Node* button : Driver::FindAll("continueBtn")) {
+        if (Driver::PressPoint(*button)) driver.Tap(button->Path());
+      }
+      driver.Frames(1);
+    }
+  }
+};
+
+TEST_F(FirstFights, DoingNothingLosesAndTheLevelStays) {
+  StartFromTheMap();
+  driver.Until("DefectPanel", kLongestFight);
+  const int coins = GameData::Coin();
+  ClaimAndGoHome();
+  EXPECT_GT(GameData::Coin(), coins) << "a lost fight still pays something";
+  EXPECT_EQ(GameData::CurrentLevel(), 1);
+  EXPECT_FALSE(FightManager::Instance().isFightStart);
+}
+
+TEST_F(FirstFights, DrawingWinsTheFirstFourLevelsOneAfterAnother) {
+  for (int level = 1; level <= 4; ++level) {
+    SCOPED_TRACE(level);
+    StartFromTheMap();
+    EXPECT_TRUE(FightPlayer(driver).Play(kLongestFight).won);
+    ClaimAndGoHome();
+    EXPECT_EQ(GameData::CurrentLevel(), level + 1);
+  }
+}
+
+/// The whole of the battlefield after a fight of the first level, as the driver reports it.
+std::string PlayTheFirstLevel(std::uint64_t seed) {
+  Driver driver({.seed = seed});
+  driver.Boot();
+  driver.Tap("mapBtn");
+  driver.Tap("startBtn");
+  driver.Until("FightUI/backBtn");
+  const FightPlayer::Result result = FightPlayer(driver).Play(kLongestFight);
+  return fmt::format("{} {} {}", result.won, result.seconds, Execute(driver, "world")->json);
+}
+
+TEST(FirstFightReplay, TheSameSeedAndTouchesGiveTheSameFight) {
+  const std::string first = PlayTheFirstLevel(3);
+  EXPECT_EQ(first, PlayTheFirstLevel(3));
+  EXPECT_NE(first, PlayTheFirstLevel(4));
+}
+
+}  // namespace
+}  // namespace ink

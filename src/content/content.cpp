@@ -11,6 +11,7 @@
 #include "content/ui/settings.h"
 #include "content/ui/widgets.h"
 #include "content/units/commanders.h"
+#include "content/units/defences.h"
 #include "content/units/enemies.h"
 #include "content/units/troops.h"
 
@@ -32,6 +33,7 @@ void Register(const Build& build) {
   RegisterTroops();
   RegisterEnemies();
   RegisterCommanders();
+  RegisterDefences();
 }
 
 }  // namespace ink::content

@@ -238,8 +238,6 @@ void FightUI::OnFrame() {
 }
 
 void FightUI::NuclearClick() {
-  // A nuke that cannot be aimed asks for no video and leaves the fight as it is.
-  if (Template::Find(kNukeTarget) == nullptr) return;
   if (GameData::NuclearFirst() != 0 && StoreData::NukeCount() <= 0) {
     PluginManager::Instance().ShowRewardsAd(kNukeVideo, {this, &FightUI::OnNukeVideo});
     return;

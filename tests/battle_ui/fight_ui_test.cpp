@@ -124,24 +124,6 @@ TEST_F(FightUITest, TheNukeIsFreeAtFirstThenCountedThenByVideo) {
   }
 }
 
-TEST_F(FightUITest, ANukeThatCannotBeAimedAsksForNothingAndTheFightGoesOn) {
-  LocalPublisher& publisher = driver.GetGame().GetPublisher();
-  publisher.videoMode = LocalPublisher::VideoMode::Watch;
-  int videosAsked = 0;
-  publisher.adRequested.Connect(&hud, [&videosAsked](std::string_view) { ++videosAsked; });
-  StartFight();
-  for (const int nuclearFirst : {0, 1}) {
-    SCOPED_TRACE(nuclearFirst);
-    GameData::SetNuclearFirst(nuclearFirst);
-    StoreData::SetNukeCount(0);
-    hud.ShowUnke();
-    driver.Tap("nuclearBtn");
-    driver.Wait(0.1F);
-    EXPECT_TRUE(FightManager::Instance().isFightStart);
-  }
-  EXPECT_EQ(videosAsked, 0);
-}
-
 TEST_F(FightUITest, TheFirstNukeOpensItsTargetWithoutAVideo) {
   Template::Register("UI/nuclearPop", [](Node&) {});
   driver.GetGame().GetPublisher().videoMode = LocalPublisher::VideoMode::Fail;

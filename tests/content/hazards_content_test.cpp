@@ -28,7 +28,8 @@ class HazardsContentTest : public BattleTest {
  protected:
   bool Heard(std::string_view sound) {
     const std::vector<Driver::Event> events = driver.TakeEvents();
-    return std::ranges::any_of(events, [sound](const Driver::Event& e) { return e.kind == "sound" && e.name == sound; });
+    return std::ranges::any_of(events,
+                               [sound](const Driver::Event& e) { return e.kind == "sound" && e.name == sound; });
   }
   Node& MetPoint() const { return *fight.metPoint; }
 };

@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "battle/entity_manager.h"
+#include "battle/fight_view.h"
 #include "battle/skills/scene_skill_manager.h"
 #include "battle/skills/strikes.h"
 #include "battle/units/stronghold_entity.h"
@@ -12,6 +13,7 @@
 #include "driver/driver.h"
 #include "platform/base/log.h"
 #include "platform/scene/template.h"
+#include "platform/ui/text.h"
 
 namespace ink {
 namespace {
@@ -50,6 +52,17 @@ void SceneSkill(const std::string& folder, int id, std::initializer_list<float> 
   Shots(driver, fmt::format("{}/skill{}", folder, id), moments);
 }
 
+/// The number that a radiation zone takes from a unit, over the headquarters.
+void DamageLabel(const std::string& folder) {
+  Driver driver({.draws = true});
+  StartFight(driver);
+  FightView& view = *FightView::Instance();
+  Node& label = Make("Other/CritAnim", &view.PopCanvas());
+  label.GetRect().SetAnchoredPosition(view.CanvasPoint({0, 3, 0}));
+  label.Child(0).Child(0).Require<Text>().text = "-250";
+  Shots(driver, folder + "/label", {0.05F, 0.3F, 0.7F});
+}
+
 void TheNuke(const std::string& folder) {
   constexpr Vec3 kPoint{0, 0, 18};
   Driver driver({.draws = true});
@@ -72,6 +85,7 @@ int main(int argc, char** argv) {
     ink::SceneSkill(argv[1], 1, {1.0F, 2.9F, 3.1F, 3.4F, 4.0F, 5.0F});
     ink::SceneSkill(argv[1], 5, {0.5F, 1.5F, 2.1F, 2.4F, 3.0F, 5.0F, 9.0F, 14.0F});
     ink::SceneSkill(argv[1], 6, {0.6F, 1.05F, 1.5F, 3.0F});
+    ink::DamageLabel(argv[1]);
     ink::TheNuke(argv[1]);
   } catch (const std::exception& error) {
     fmt::print(stderr, "{}\n", error.what());

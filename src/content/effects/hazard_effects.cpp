@@ -17,7 +17,8 @@ using namespace hazard_effects;
 
 /// A stone that falls in flames and stays where it lands, walked round as the scenery is.
 void RegisterMeteor() {
-  Template::Register(kMeteorImpact, [](Node& root) { root.Add<ParticleEffect>("Particles/hazard_meteor_impact", true); });
+  Template::Register(kMeteorImpact,
+                     [](Node& root) { root.Add<ParticleEffect>("Particles/hazard_meteor_impact", true); });
   Template::Register(kMeteor, [](Node& root) {
     constexpr float kWidth = 4;   // across the stone and a little of its crater rim
     constexpr float kHeight = 3;  // world units
@@ -69,6 +70,7 @@ void RegisterBombing() {
     BuildStrike(root, root.Add<BombingArea>(),
                 {.bomb = "Model/Effect/bomb",
                  .trail = "Particles/hazard_bomb_trail",
+                 .bombScale = 1.5F,
                  .dropHeight = 45,
                  .aimScale = 1.6F,
                  .blast = "Particles/hazard_bomb_blast",

@@ -17,6 +17,7 @@ void RegisterNukeEffects() {
     Node& blast = BuildStrike(root, root.Add<Nuke>(),
                               {.bomb = "Model/Effect/nuke_bomb",
                                .trail = "Particles/hazard_bomb_trail",
+                               .bombScale = 1.8F,
                                .dropHeight = 60,
                                .aimScale = kAimScale,
                                .blast = "Particles/nuke_flash",

@@ -10,6 +10,7 @@ namespace ink::content {
 Node& BuildStrike(Node& root, Strike& strike, const StrikeLook& look) {
   Node& bomb = root.AddChild("bomb");
   bomb.SetLocalPosition({0, look.dropHeight, 0});
+  bomb.SetLocalScale(look.bombScale);
   bomb.Add<ModelView>(std::string(look.bomb)).showsShadow = false;
   bomb.AddChild("trail").Add<ParticleEffect>(look.trail, true);
   strike.nukeObj = bomb;

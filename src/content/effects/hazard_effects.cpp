@@ -4,6 +4,7 @@
 #include "battle/skills/strikes.h"
 #include "content/effects/meteor_landing.h"
 #include "content/effects/rising_label.h"
+#include "content/effects/show_sound.h"
 #include "content/effects/strike_parts.h"
 #include "content/ui/kit/kit.h"
 #include "platform/physics/collider.h"
@@ -43,6 +44,7 @@ void RegisterMeteor() {
 void RegisterRadiation() {
   Template::Register(kRadiation, [](Node& root) {
     root.Add<Radiation>();
+    root.Add<ShowSound>("Sound/RadiationZone");
     root.Add<ParticleEffect>("Particles/hazard_radiation", true);
     root.AddChild("drum").Add<ModelView>("Model/Effect/radiation_drum");
   });

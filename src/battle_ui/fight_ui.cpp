@@ -36,6 +36,7 @@ namespace {
 
 constexpr std::string_view kNukeVideo = "buff_mfzs";
 constexpr std::string_view kDomeVideo = "extra_mfzs";
+constexpr std::string_view kNukeTarget = "UI/nuclearPop";
 constexpr float kBackBtnDelay = 5;
 constexpr float kNukeTipSeconds = 5;
 constexpr float kWarningFade = 0.3F;
@@ -238,11 +239,13 @@ void FightUI::OnFrame() {
 }
 
 void FightUI::NuclearClick() {
+  // A nuke that cannot be aimed asks for no video and leaves the fight as it is.
+  if (Template::Find(kNukeTarget) == nullptr) return;
   if (GameData::NuclearFirst() != 0 && StoreData::NukeCount() <= 0) {
     PluginManager::Instance().ShowRewardsAd(kNukeVideo, {this, &FightUI::OnNukeVideo});
     return;
   }
-  Make("UI/nuclearPop", &MainCanvas::Instance()->GetNode());
+  Make(kNukeTarget, &MainCanvas::Instance()->GetNode());
   ShowUnke();
 }
 
@@ -251,7 +254,7 @@ void FightUI::OnNukeVideo(bool watched) {
     GlobalGameTip::ShowNoAdsTip();
     return;
   }
-  Make("UI/nuclearPop", &MainCanvas::Instance()->GetNode());
+  Make(kNukeTarget, &MainCanvas::Instance()->GetNode());
   PluginManager::Instance().Event_AdsPos("nuclear");
 }
 
@@ -295,6 +298,9 @@ void FightUI::Back(bool isBack) {
   canvas.homeUI->SetActive(true);
   if (const Ref<StrongholdEntity> headquarters = EntityManager::Instance().strongHold) headquarters->InitStro();
   CancelCalls();
+  // The tips would have closed themselves; with their ends cancelled they would stay up in the next fight.
+  CloseNukeGuide();
+  CloseHeroGuide();
 }
 
 void FightUI::UseSkill_1() { SkillManager::Instance()->UseSkill_1(); }

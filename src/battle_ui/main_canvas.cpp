@@ -241,8 +241,10 @@ void MainCanvas::ClearRT() {
 void MainCanvas::VectorGraphicDraw(Vec2 currUV, Vec2 prevUV) {
   if (!_rt) return;
   const Vec2 size(_rt->Size());
-  const Vec2 prev = prevUV * size;
-  const Vec2 curr = currUV * size;
+  // A texture coordinate's v runs up from the near edge, the texture's rows down from the far one.
+  const auto texel = [size](Vec2 uv) { return Vec2(uv.x * size.x, size.y - uv.y * size.y); };
+  const Vec2 prev = texel(prevUV);
+  const Vec2 curr = texel(currUV);
   const float r = _penScale;
   const auto rim = [r](Vec2 centre, float angle) { return centre + r * Vec2(std::sin(angle), std::cos(angle)); };
   strip.clear();

@@ -12,6 +12,7 @@
 #include "content/ui/settings.h"
 #include "content/ui/widgets.h"
 #include "content/units/commanders.h"
+#include "content/units/defences.h"
 #include "content/units/enemies.h"
 #include "content/units/troops.h"
 
@@ -34,6 +35,7 @@ void Register(const Build& build) {
   RegisterCommanders();
   RegisterHazardEffects();
   RegisterNukeEffects();
+  RegisterDefences();
 }
 
 }  // namespace ink::content

@@ -42,7 +42,7 @@ void HomeUI::OnFirstFrame() {
   ZOManager& sdk = ZOManager::Instance();
   if (!sdk.reportInMain) {
     sdk.reportInMain = true;
-    Log::Info("home screen up");
+    Log::Info("UI>>>初始化");
     Publisher::Instance().SendEvent(ZoEvent::app_home_show, {});
   }
 }

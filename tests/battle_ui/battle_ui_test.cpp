@@ -6,6 +6,7 @@
 #include "platform/host/input.h"
 #include "platform/host/screen.h"
 #include "platform/render/camera.h"
+#include "platform/render/render_texture.h"
 #include "platform/scene/scene.h"
 
 namespace ink {
@@ -48,6 +49,14 @@ void BattleUiTest::HoldRifleman() {
   // A fight with waves to come, so that it is not over before it starts.
   FightManager::Instance().InitFightLevel(1);
   FightManager::Instance().isFightStart = true;
+}
+
+bool BattleUiTest::PaintedAt(Vec3 point) const {
+  const RenderTexture& paint = *ground.material.paint;
+  const Vec2 size(paint.Size());
+  const Vec3 local = ground.GetNode().ToLocal(point);
+  const Vec2 uv = Vec2(local.x, local.z) / ground.material.paintExtent + 0.5F;
+  return paint.IsPainted(IVec2(uv.x * size.x, size.y - uv.y * size.y));
 }
 
 int BattleUiTest::TroopCount() { return static_cast<int>(EntityManager::Instance().soldiersEntityList.size()); }

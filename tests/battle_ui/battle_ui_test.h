@@ -8,7 +8,7 @@
 
 namespace ink {
 
-/// The real game on its home screen, over a bare battlefield with flat ground to draw on.
+/// The real game on its home screen, over the battlefield that it has laid for the next level.
 class BattleUiTest : public PlayTest {
  protected:
   BattleUiTest();
@@ -21,10 +21,12 @@ class BattleUiTest : public PlayTest {
   void Press(Vec3 ground);
   void Move(Vec3 ground);
   void Release();
-  /// Holds the rifleman, with the fight running but no enemy coming.
+  /// Holds the rifleman, with a fight of the first level running.
   void HoldRifleman();
   static int TroopCount();
   bool Painted() const { return !ground.material.paint->IsClear(); }
+  /// Whether the paint covers a point of the ground, as the ground's material shows it.
+  bool PaintedAt(Vec3 point) const;
 
   MainCanvas& canvas = *MainCanvas::Instance();
   Drawable& ground;

@@ -5,6 +5,8 @@
 #include "content/maps/map_plan.h"
 #include "home/home_ui.h"
 #include "platform/host/input.h"
+#include "platform/physics/collider.h"
+#include "platform/render/render_texture.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
@@ -62,7 +64,10 @@ TEST_F(BattleUiTest, TheFirstTroopDropsFromHigherThanTheRest) {
   const float later = EntityManager::Instance().soldiersEntityList[1]->Position().y;
   EXPECT_GT(later, 3);
   EXPECT_LT(later, 3.25F);
-  EXPECT_TRUE(Painted());
+  // The paint lies under the finger, from the first point to the last.
+  EXPECT_TRUE(PaintedAt(kStart + kAlong * 2.5F));
+  EXPECT_FALSE(PaintedAt(kStart - kAlong * 5.F));
+  EXPECT_FALSE(PaintedAt(kStart + kAlong * 2.5F + content::FieldPoint({0, 6})));
 }
 
 TEST_F(BattleUiTest, EachTroopIsPaidForAndAStrokeThatRunsDryIsDropped) {
@@ -106,6 +111,30 @@ TEST_F(BattleUiTest, TheInkRefillsOnceASecondUpToItsCap) {
   driver.Wait(1);
   EXPECT_FLOAT_EQ(canvas.RestInk, canvas.MaxInk);
   EXPECT_FLOAT_EQ(canvas.inkImg->fillAmount, 1);
+}
+
+TEST_F(BattleUiTest, TheStrokeIsPaintedOnTheGroundUnderTheFinger) {
+  // Where the ground shows a point: its texture coordinate as a ray finds it, on the paint's rows from the far edge.
+  const RenderTexture& paint = *ground.material.paint;
+  const auto painted = [&paint](Vec3 point) {
+    const std::optional<RayHit> hit = Raycast({point + Vec3(0, 10, 0), {0, -1, 0}}, 100, LayerNamed("Ground"));
+    EXPECT_TRUE(hit.has_value());
+    const Vec2 size(paint.Size());
+    return hit && paint.IsPainted(IVec2(hit->uv.x * size.x, size.y - hit->uv.y * size.y));
+  };
+  const Vec3 across = content::FieldPoint({0, 1});
+  for (const Vec3& way : {kAlong, across, glm::normalize(kAlong + across)}) {
+    SCOPED_TRACE(testing::Message() << way.x << " " << way.z);
+    HoldRifleman();
+    canvas.Gap = 2;
+    canvas.RestInk = 1000;
+    Press(kStart);
+    Move(kStart + way * 8.F);
+    EXPECT_TRUE(painted(kStart + way * 4.F));
+    EXPECT_TRUE(painted(kStart + way * 8.F));
+    EXPECT_FALSE(painted(kStart - way * 4.F));
+    Release();
+  }
 }
 
 TEST_F(BattleUiTest, ThePaintGoesWhileThePointerIsOverTheInterfaceOrNoFightRuns) {

@@ -124,6 +124,24 @@ TEST_F(FightUITest, TheNukeIsFreeAtFirstThenCountedThenByVideo) {
   }
 }
 
+TEST_F(FightUITest, ANukeThatCannotBeAimedAsksForNothingAndTheFightGoesOn) {
+  LocalPublisher& publisher = driver.GetGame().GetPublisher();
+  publisher.videoMode = LocalPublisher::VideoMode::Watch;
+  int videosAsked = 0;
+  publisher.adRequested.Connect(&hud, [&videosAsked](std::string_view) { ++videosAsked; });
+  StartFight();
+  for (const int nuclearFirst : {0, 1}) {
+    SCOPED_TRACE(nuclearFirst);
+    GameData::SetNuclearFirst(nuclearFirst);
+    StoreData::SetNukeCount(0);
+    hud.ShowUnke();
+    driver.Tap("nuclearBtn");
+    driver.Wait(0.1F);
+    EXPECT_TRUE(FightManager::Instance().isFightStart);
+  }
+  EXPECT_EQ(videosAsked, 0);
+}
+
 TEST_F(FightUITest, TheFirstNukeOpensItsTargetWithoutAVideo) {
   Template::Register("UI/nuclearPop", [](Node&) {});
   driver.GetGame().GetPublisher().videoMode = LocalPublisher::VideoMode::Fail;
@@ -137,6 +155,15 @@ TEST_F(FightUITest, TheFirstNukeOpensItsTargetWithoutAVideo) {
   hud.NuclearClick();
   driver.Wait(0.1F);
   EXPECT_EQ(Scene::Instance().Find("/Canvas/nuclearPop"), nullptr);
+}
+
+TEST_F(FightUITest, ANukeHintUpWhenTheFightIsLeftDoesNotComeBackWithTheNext) {
+  StartFight();
+  hud.ShowNukeGuide();
+  driver.Tap("backBtn");
+  driver.Wait(0.2F);
+  StartFight();
+  EXPECT_FALSE(hud.nukeTips->IsActiveInHierarchy());
 }
 
 TEST_F(FightUITest, ASecondDomeRestartsItsTimeAndAFailedVideoLeavesItsEnd) {

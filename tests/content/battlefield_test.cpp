@@ -2,6 +2,7 @@
 #include "content/effects/commander_effects.h"
 #include "content/maps/map_plan.h"
 #include "content/maps/meadow_maps.h"
+#include "content/units/defences.h"
 #include "platform/host/screen.h"
 #include "platform/host/window.h"
 #include "platform/navigation/path_agent.h"
@@ -28,6 +29,7 @@ class BattlefieldTest : public EngineTest {
     content::RegisterHeadquarters();
     content::RegisterMeadowMaps();
     content::RegisterCommanderEffects();
+    content::RegisterDefences();
     content::BuildBattlefield(Node::Create("Canvas"));
     Frames(1);
   }

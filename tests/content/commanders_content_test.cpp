@@ -70,7 +70,9 @@ TEST_F(CommandersContentTest, EachCommanderCarriesWhatItsRowNeeds) {
     EXPECT_TRUE(unit.skillEffect && !unit.skillEffect->IsActive()) << "the aura waits for a skill";
 
     const auto& level = Row(CommanderAvatarUpgradeModel::Instance().GetCommanderAvatarUpgradeByIdLevel(row.CardId, 1));
-    if (level.HurtRange > 0) EXPECT_NE(unit.arrows, nullptr) << "a splash needs a projectile";
+    if (level.HurtRange > 0) {
+      EXPECT_NE(unit.arrows, nullptr) << "a splash needs a projectile";
+    }
     if (unit.arrows != nullptr) {
       EXPECT_TRUE(Trails(unit.arrows));
       EXPECT_NE(unit.desEffect, nullptr);

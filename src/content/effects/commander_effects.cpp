@@ -35,17 +35,10 @@ void RegisterBolt() {
   });
 }
 
-/// The bar over a wounded commander: a trough, its green fill and the hit points, in that order.
+/// The bar over a wounded commander.
 void RegisterHeroBar() {
   static constexpr Color kHealthy = Color::Hex(0x4cc35a);
-  Template::Register("Other/HeroHpBar", [](Node& root) {
-    Put(root, At(0, 0, 150, 30));
-    AddPanel(root, "back", Fill(), "pill");
-    Image& fill = AddPanel(root, "fill", Fill(4), "bar");
-    fill.fill = Image::Fill::FromLeft;
-    fill.color = kHealthy;
-    AddLabel(root, "hp", Fill(0, -2, 0, 0), {.size = 22});
-  });
+  Template::Register("Other/HeroHpBar", [](Node& root) { BuildHealthBar(root, {150, 30}, kHealthy); });
 }
 
 /// The banner that names a skill as it is used: its icon in a badge and its name on a ribbon.

@@ -54,13 +54,13 @@ void AddSlots(Node& box, std::span<const Vec2> slots, float height) {
 
 void AddDefences() {
   TowerBox& towers = Node::Create("TowerBox").Add<TowerBox>();
-  towers.Tower = Template::Find("Entity/tower");
+  towers.Tower = &Template::Load("Entity/tower");
   AddSlots(towers.GetNode(), kTowerSlots, 0);
   AirShipBox& airships = Node::Create("AirShipBox").Add<AirShipBox>();
-  airships.AirShip = Template::Find("Entity/airship");
+  airships.AirShip = &Template::Load("Entity/airship");
   AddSlots(airships.GetNode(), kAirshipSlots, kAirshipHeight);
   PlaneBox& plane = Node::Create("PlaneBox").Add<PlaneBox>();
-  plane.Plane = Template::Find("Entity/plane");
+  plane.Plane = &Template::Load("Entity/plane");
   plane.GetNode().SetPosition(kPlaneRest);
 }
 

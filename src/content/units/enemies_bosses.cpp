@@ -29,17 +29,10 @@ void Boss(const char* model, Facade facade, float size, float middle, Fit fit) {
   });
 }
 
-/// The bar over a wounded boss: a trough, its red fill and the hit points, in that order.
+/// The bar over a wounded boss.
 void RegisterBossBar() {
   static constexpr Color kWound = Color::Hex(0xe5484d);
-  Template::Register("Other/BossHpBar", [](Node& root) {
-    Put(root, At(0, 0, 240, 40));
-    AddPanel(root, "back", Fill(), "pill");
-    Image& fill = AddPanel(root, "fill", Fill(5), "bar");
-    fill.fill = Image::Fill::FromLeft;
-    fill.color = kWound;
-    AddLabel(root, "hp", Fill(), {.size = 24});
-  });
+  Template::Register("Other/BossHpBar", [](Node& root) { BuildHealthBar(root, {240, 40}, kWound); });
 }
 
 }  // namespace

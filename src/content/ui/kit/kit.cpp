@@ -110,4 +110,15 @@ PopupFrame AddPopup(PopupBase& popup, Vec2 size, std::string titleKey, std::stri
           AddIconButton(panel, std::move(closeName), At(kTopRight, -18, -16, 88, 88), "close")};
 }
 
+void BuildHealthBar(Node& root, Vec2 size, Color fill) {
+  // The fill's inset and the label's size grow with the bar.
+  const float inset = size.y / 7.5F;
+  Put(root, At(0, 0, size.x, size.y));
+  AddPanel(root, "back", Fill(), "pill");
+  Image& bar = AddPanel(root, "fill", Fill(inset), "bar");
+  bar.fill = Image::Fill::FromLeft;
+  bar.color = fill;
+  AddLabel(root, "hp", Fill(), {.size = std::max(22.F, size.y * 0.6F)});
+}
+
 }  // namespace ink::content

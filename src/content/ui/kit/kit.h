@@ -25,6 +25,10 @@ Image& AddCover(Node& parent, std::string name, Color color);
 /// A trough called `name` + "Back"; answers the fill inside it.
 Image& AddBar(Node& parent, std::string name, const Place& place, Color color = kAmber);
 
+/// Makes `root` the bar over a wounded unit, of that size: a trough, its fill and the hit points, in that order, as
+/// the unit's facade expects them.
+void BuildHealthBar(Node& root, Vec2 size, Color fill);
+
 struct LabelStyle {
   float size = 30;
   Color color = kCream;

@@ -1,5 +1,7 @@
 #include "content/content.h"
 
+#include "content/effects/hazard_effects.h"
+#include "content/effects/nuke_effects.h"
 #include "content/maps/battlefield.h"
 #include "content/maps/meadow_maps.h"
 #include "content/scenes/scenes.h"
@@ -33,6 +35,8 @@ void Register(const Build& build) {
   RegisterTroops();
   RegisterEnemies();
   RegisterCommanders();
+  RegisterHazardEffects();
+  RegisterNukeEffects();
   RegisterDefences();
 }
 

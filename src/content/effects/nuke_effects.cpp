@@ -1,0 +1,35 @@
+#include "content/effects/nuke_effects.h"
+
+#include "battle/skills/strikes.h"
+#include "content/effects/nuke_aftermath.h"
+#include "content/effects/strike_parts.h"
+#include "platform/render/model_view.h"
+#include "platform/render/particle_effect.h"
+#include "platform/scene/template.h"
+
+namespace ink::content {
+
+void RegisterNukeEffects() {
+  using namespace nuke_effects;
+  Template::Register(kScorch, [](Node& root) { root.Add<ParticleEffect>("Particles/nuke_scorch", true); });
+  Template::Register(kNuke, [](Node& root) {
+    constexpr float kAimScale = 4;  // the crosshair, 16 across
+    Node& blast = BuildStrike(root, root.Add<Nuke>(),
+                              {.bomb = "Model/Effect/nuke_bomb",
+                               .trail = "Particles/hazard_bomb_trail",
+                               .bombScale = 1.8F,
+                               .dropHeight = 60,
+                               .aimScale = kAimScale,
+                               .blast = "Particles/nuke_flash",
+                               .blastSound = "Sound/NukeExplosion"});
+    // The blast's parts play together with the flash, as effects below it.
+    for (const char* part : {"Particles/nuke_fireball", "Particles/nuke_cloud", "Particles/nuke_ring"})
+      blast.AddChild("part").Add<ParticleEffect>(part);
+    auto& aftermath = blast.Add<NukeAftermath>();
+    aftermath.scorch = &Template::Load(kScorch);
+    aftermath.fireball = blast.AddChild("fireball").Add<ModelView>("Model/Effect/nuke_fireball");
+    aftermath.fireball->showsShadow = false;
+  });
+}
+
+}  // namespace ink::content

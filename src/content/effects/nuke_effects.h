@@ -1,0 +1,13 @@
+#pragma once
+
+namespace ink::content {
+
+/// The player's nuke on the battlefield, "Other/Nuke": its fall, its blast and the scorched ground "Other/NukeScorch".
+void RegisterNukeEffects();
+
+namespace nuke_effects {
+inline constexpr const char* kNuke = "Other/Nuke";
+inline constexpr const char* kScorch = "Other/NukeScorch";
+}  // namespace nuke_effects
+
+}  // namespace ink::content

@@ -26,7 +26,7 @@ void Register(const Build& build) {
   RegisterHomeScreen();
   RegisterResults();
   RegisterBattlePops();
-  RegisterChapterMap();
+  RegisterChapterMaps();
   RegisterPublisherPanels();
   RegisterBootScenes(build);
   RegisterHeadquarters();

@@ -115,13 +115,7 @@ void HomeUI::MapOpenClick() {
       level <= kFirstChapterEnd
           ? "UI/Map"
           : fmt::format("UI/Map{}", (level - kFirstChapterEnd - 1) / kChapterLength % kLaterChapterMaps + 2);
-  // Until the chapter maps exist the map button goes straight into the current level.
-  const Template* page = Template::Find(map);
-  if (page == nullptr) {
-    FightStartClick();
-    return;
-  }
-  page->Make(&MainCanvas::Instance()->GetNode());
+  Template::Load(map).Make(&MainCanvas::Instance()->GetNode());
 }
 
 }  // namespace ink

@@ -1,6 +1,7 @@
 #include "battle_ui/main_map.h"
 
 #include <string>
+#include <vector>
 
 #include "battle/fight_manager.h"
 #include "battle_ui/fight_ui.h"
@@ -87,6 +88,33 @@ TEST_F(MainMapTest, ABonusLevelIsMarkedWhilePlayableAndTheFlagWaitsOnItOnceTaken
     EXPECT_EQ(FlagNode(map, map.bonusMapNodes), each.flagOnBonus);
     if (each.flagOnBonus < 0) {
       EXPECT_EQ(FlagNode(map, map.normalMapNodes), each.level - 2);
+    }
+    driver.Tap("backBtn");
+    driver.Frames(1);
+  }
+}
+
+TEST_F(MainMapTest, TheMapButtonOpensTheChaptersOwnMapWithItsLevelsAndBonusLevels) {
+  const struct {
+    int level;
+    const char* map;
+    std::vector<int> bonus;  // the chapter's bonus levels, beside its levels 8 and 18
+  } cases[] = {{20, "Map", {1, 2}},     {21, "Map2", {3, 4}},  {41, "Map3", {5, 6}},
+               {61, "Map4", {7, 8}},    {95, "Map5", {9, 10}}, {101, "Map2", {}}};
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.level);
+    GameData::SetCurrentLevel(each.level);
+    driver.Tap("mapBtn");
+    driver.Frames(1);
+    const std::vector<Node*> maps = Driver::FindAll(each.map);
+    ASSERT_EQ(maps.size(), 1);
+    const MainMap& map = maps.front()->Require<MainMap>();
+    EXPECT_EQ(map.curLevel, each.level);
+    EXPECT_EQ(map.normalMapNodes.back()->norNodeText->text, std::to_string(MainMap::ChapterStart(each.level) + 19));
+    // Past the last chapter the levels repeat at random, so only the first five chapters know their bonus levels.
+    if (!each.bonus.empty()) {
+      EXPECT_EQ(map.bonusLevelIndexs, each.bonus);
+      ASSERT_EQ(map.bonusMapNodes.size(), each.bonus.size());
     }
     driver.Tap("backBtn");
     driver.Frames(1);

@@ -2,12 +2,14 @@
 
 #include <array>
 #include <cmath>
+#include <span>
 #include <string>
 
 #include "battle_ui/main_map.h"
 #include "battle_ui/map_node.h"
 #include "content/ui/kit/kit.h"
 #include "data/levels/level_models.h"
+#include "platform/base/color.h"
 #include "platform/scene/template.h"
 #include "platform/ui/ui_clip.h"
 
@@ -31,12 +33,23 @@ constexpr std::array<Vec2, kLevels> kTrail{{
     {260, 340},   {130, 352},   {0, 336},  {-130, 350},  {-260, 362},
 }};
 
-/// Where the meadow's trees, bushes, rocks and flowers stand, in the bends that the trail leaves free.
+/// A piece of scenery, in the bends that the trail leaves free.
 struct Scenery {
   const char* sprite;
   float x, y, size;
 };
-constexpr std::array kScenery{
+
+/// What makes one chapter's land its own: its name, its ground, the colour of its trail and what stands on it.
+struct ChapterLand {
+  const char* path;
+  const char* titleKey;
+  int firstLevel;
+  const char* ground;
+  Color trail;  ///< tints the cream dots of the trail
+  std::span<const Scenery> scenery;
+};
+
+constexpr std::array kMeadow{
     Scenery{"map_tree", -305, -530, 120},  Scenery{"map_tree", 305, -520, 130},  Scenery{"map_bush", -250, -470, 80},
     Scenery{"map_pond", -60, -262, 170},   Scenery{"map_tree", -280, -250, 116}, Scenery{"map_flowers", 130, -270, 70},
     Scenery{"map_rock", 150, -222, 56},    Scenery{"map_tree", 285, -10, 120},   Scenery{"map_bush", -140, -20, 84},
@@ -44,17 +57,57 @@ constexpr std::array kScenery{
     Scenery{"map_flowers", -140, 230, 66}, Scenery{"map_tree", 290, 465, 120},   Scenery{"map_bush", 110, 470, 80},
     Scenery{"map_flowers", -120, 460, 64}, Scenery{"map_rock", -310, 470, 56},
 };
+constexpr std::array kDesert{
+    Scenery{"map_cactus", -300, -520, 110}, Scenery{"map_mesa", 290, -525, 140},   Scenery{"map_skull", -190, -480, 64},
+    Scenery{"map_oasis", 80, -262, 170},    Scenery{"map_palm", 200, -250, 124},   Scenery{"map_cactus", -170, -262, 96},
+    Scenery{"map_mesa", -290, -20, 130},    Scenery{"map_cactus", 150, -20, 100},  Scenery{"map_skull", 280, 0, 60},
+    Scenery{"map_palm", 300, 220, 126},     Scenery{"map_cactus", -160, 222, 104}, Scenery{"map_mesa", 130, 230, 110},
+    Scenery{"map_cactus", 300, 470, 112},   Scenery{"map_oasis", -110, 468, 150},  Scenery{"map_palm", -290, 470, 120},
+};
+constexpr std::array kSnow{
+    Scenery{"map_pine", -305, -525, 126},     Scenery{"map_pine", 300, -520, 136},     Scenery{"map_snowman", -215, -490, 84},
+    Scenery{"map_ice_pond", -60, -262, 170},  Scenery{"map_pine", -280, -250, 122},    Scenery{"map_crystal", 150, -250, 74},
+    Scenery{"map_pine", 285, -10, 126},       Scenery{"map_crystal", -150, -10, 70},   Scenery{"map_snowman", -255, 4, 80},
+    Scenery{"map_pine", -285, 225, 130},      Scenery{"map_snowman", 150, 222, 84},    Scenery{"map_crystal", -140, 226, 66},
+    Scenery{"map_pine", 290, 465, 128},       Scenery{"map_pine", 120, 470, 104},      Scenery{"map_crystal", -130, 462, 70},
+    Scenery{"map_ice_pond", -300, 472, 120},
+};
+constexpr std::array kMarsh{
+    Scenery{"map_willow", -300, -520, 130},  Scenery{"map_reeds", 290, -510, 90},    Scenery{"map_mushroom", -200, -480, 64},
+    Scenery{"map_lily_pond", 60, -262, 170}, Scenery{"map_willow", -280, -250, 124}, Scenery{"map_reeds", -140, -262, 80},
+    Scenery{"map_willow", 285, -10, 126},    Scenery{"map_mushroom", -150, -20, 60}, Scenery{"map_reeds", -260, 0, 84},
+    Scenery{"map_lily_pond", -250, 225, 140}, Scenery{"map_reeds", 150, 220, 86},    Scenery{"map_mushroom", 280, 226, 62},
+    Scenery{"map_willow", 290, 465, 128},    Scenery{"map_reeds", 110, 470, 80},     Scenery{"map_mushroom", -120, 460, 62},
+    Scenery{"map_lily_pond", -290, 470, 120},
+};
+constexpr std::array kAshland{
+    Scenery{"map_dead_tree", -300, -520, 124}, Scenery{"map_vent", 295, -515, 110},    Scenery{"map_ash_rock", -200, -482, 70},
+    Scenery{"map_lava", -60, -262, 170},       Scenery{"map_dead_tree", -285, -250, 116}, Scenery{"map_ash_rock", 150, -240, 66},
+    Scenery{"map_vent", 280, -10, 112},        Scenery{"map_ash_rock", -150, -20, 72},  Scenery{"map_dead_tree", -270, 0, 110},
+    Scenery{"map_lava", 220, 225, 150},        Scenery{"map_dead_tree", -285, 225, 124}, Scenery{"map_ash_rock", -140, 230, 64},
+    Scenery{"map_dead_tree", 290, 465, 124},   Scenery{"map_vent", 110, 470, 100},     Scenery{"map_ash_rock", -120, 462, 66},
+    Scenery{"map_lava", -300, 472, 110},
+};
+
+/// The five chapters' lands; the chapters after the fifth walk the second to the fifth again.
+const std::array kLands{
+    ChapterLand{"UI/Map", "map_chapter_1", 1, "map_meadow", kWhite, kMeadow},
+    ChapterLand{"UI/Map2", "map_chapter_2", 21, "map_desert", Color::Hex(0xb07a48), kDesert},
+    ChapterLand{"UI/Map3", "map_chapter_3", 41, "map_snow", Color::Hex(0x86a8d4), kSnow},
+    ChapterLand{"UI/Map4", "map_chapter_4", 61, "map_marsh", Color::Hex(0xe6dca0), kMarsh},
+    ChapterLand{"UI/Map5", "map_chapter_5", 81, "map_ashland", Color::Hex(0xffa04a), kAshland},
+};
 
 bool IsBoss(int level) { return level % NormalMapNode::kBossEvery == 0; }
 
 /// Dots from one point to another, leaving out the ends, which the nodes cover.
-void AddDots(Node& box, Vec2 from, Vec2 to, float clearance) {
+void AddDots(Node& box, Vec2 from, Vec2 to, float clearance, Color tint) {
   const float length = glm::distance(from, to);
   const int count = static_cast<int>((length - 2 * clearance) / kDotSpacing);
   for (int i = 0; i <= count; ++i) {
     const float along = clearance + (count > 0 ? static_cast<float>(i) * (length - 2 * clearance) / count : 0);
     const Vec2 at = from + (to - from) * (along / length);
-    AddIcon(box, "dot", At(at.x, at.y, 22, 18), "map_dot");
+    AddIcon(box, "dot", At(at.x, at.y, 22, 18), "map_dot").color = tint;
   }
 }
 
@@ -92,29 +145,29 @@ void AddBonusNode(Node& box, int index, Vec2 at, UiClip& clip) {
   clip.Animate(marker, UiClip::Property::Y, {{0, 8}, {0.5F, 22}, {1, 8}});
 }
 
-void BuildMap(Node& root) {
+void BuildMap(Node& root, const ChapterLand& land) {
   Put(root, Fill());
   auto& map = root.Add<MainMap>();
   auto& clip = root.Add<UiClip>();
-  AddPanel(root, "meadow", Fill(), "map_meadow").raycastTarget = true;
+  AddPanel(root, "ground", Fill(), land.ground).raycastTarget = true;
 
   Node& scenery = AddBox(root, "scenery", Fill());
-  for (const Scenery& each : kScenery) {
+  for (const Scenery& each : land.scenery) {
     AddIcon(scenery, each.sprite, At(each.x, each.y, each.size, each.size), each.sprite);
   }
 
   // The trail, and the short paths to the bonus levels that lie beside it.
   Node& trail = AddBox(root, "trail", Fill());
   for (int i = 1; i < kLevels; ++i) {
-    AddDots(trail, kTrail.at(i - 1), kTrail.at(i), kDotClearance);
+    AddDots(trail, kTrail.at(i - 1), kTrail.at(i), kDotClearance, land.trail);
   }
   std::vector<Vec2> bonusPlaces;
-  for (int level = 1; level <= kLevels; ++level) {
-    const LevelVO* row = LevelsModel::Instance().GetLevelsById(level);
+  for (int i = 0; i < kLevels; ++i) {
+    const LevelVO* row = LevelsModel::Instance().GetLevelsById(land.firstLevel + i);
     if (row == nullptr || row->BonusLevelID <= 0) continue;
-    const Vec2& beside = kTrail.at(level - 1);
+    const Vec2& beside = kTrail.at(i);
     const Vec2 place = beside + Vec2(0, beside.y < 0 ? kBonusOffset : -kBonusOffset);
-    AddDots(trail, beside, place, kDotClearance - 6);
+    AddDots(trail, beside, place, kDotClearance - 6, land.trail);
     bonusPlaces.push_back(place);
   }
 
@@ -132,13 +185,17 @@ void BuildMap(Node& root) {
   map.flag = flag;
 
   Node& title = AddPanel(root, "title", At(kTop, 0, -84, 470, 116), "ribbon").GetNode();
-  AddCaption(title, "txtTitle", Fill(72, 10, 72, 34), "map_chapter_1", {.size = 44});
+  AddCaption(title, "txtTitle", Fill(72, 10, 72, 34), land.titleKey, {.size = 44});
   map.backBtn = AddIconButton(root, "backBtn", At(kTopLeft, 72, -84, 96, 96), "back");
   map.startBtn = AddButton(root, "startBtn", At(kBottom, 0, 104, 380, 124), Hue::Amber, "map_start");
 }
 
 }  // namespace
 
-void RegisterChapterMap() { Template::Register("UI/Map", BuildMap); }
+void RegisterChapterMaps() {
+  for (const ChapterLand& land : kLands) {
+    Template::Register(land.path, [&land](Node& root) { BuildMap(root, land); });
+  }
+}
 
 }  // namespace ink::content

@@ -2,7 +2,7 @@
 
 namespace ink::content {
 
-/// The map of the first chapter: a meadow trail of twenty levels.
-void RegisterChapterMap();
+/// The chapter maps, "UI/Map" and "UI/Map2" to "UI/Map5": a trail of twenty levels through each chapter's land.
+void RegisterChapterMaps();
 
 }  // namespace ink::content

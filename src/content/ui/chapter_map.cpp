@@ -59,32 +59,32 @@ constexpr std::array kMeadow{
 };
 constexpr std::array kDesert{
     Scenery{"map_cactus", -300, -520, 110}, Scenery{"map_mesa", 290, -525, 140},   Scenery{"map_skull", -190, -480, 64},
-    Scenery{"map_oasis", 80, -262, 170},    Scenery{"map_palm", 200, -250, 124},   Scenery{"map_cactus", -170, -262, 96},
-    Scenery{"map_mesa", -290, -20, 130},    Scenery{"map_cactus", 150, -20, 100},  Scenery{"map_skull", 280, 0, 60},
-    Scenery{"map_palm", 300, 220, 126},     Scenery{"map_cactus", -160, 222, 104}, Scenery{"map_mesa", 130, 230, 110},
+    Scenery{"map_oasis", -60, -262, 170},   Scenery{"map_palm", -270, -250, 124},  Scenery{"map_cactus", 140, -262, 96},
+    Scenery{"map_mesa", 165, -20, 110},     Scenery{"map_cactus", -160, -10, 100}, Scenery{"map_skull", 290, 0, 60},
+    Scenery{"map_palm", -285, 225, 126},    Scenery{"map_cactus", -150, 222, 96},  Scenery{"map_mesa", 150, 230, 110},
     Scenery{"map_cactus", 300, 470, 112},   Scenery{"map_oasis", -110, 468, 150},  Scenery{"map_palm", -290, 470, 120},
 };
 constexpr std::array kSnow{
     Scenery{"map_pine", -305, -525, 126},     Scenery{"map_pine", 300, -520, 136},     Scenery{"map_snowman", -215, -490, 84},
     Scenery{"map_ice_pond", -60, -262, 170},  Scenery{"map_pine", -280, -250, 122},    Scenery{"map_crystal", 150, -250, 74},
-    Scenery{"map_pine", 285, -10, 126},       Scenery{"map_crystal", -150, -10, 70},   Scenery{"map_snowman", -255, 4, 80},
+    Scenery{"map_pine", 285, -10, 126},       Scenery{"map_crystal", 140, -20, 70},    Scenery{"map_snowman", -150, -10, 80},
     Scenery{"map_pine", -285, 225, 130},      Scenery{"map_snowman", 150, 222, 84},    Scenery{"map_crystal", -140, 226, 66},
     Scenery{"map_pine", 290, 465, 128},       Scenery{"map_pine", 120, 470, 104},      Scenery{"map_crystal", -130, 462, 70},
-    Scenery{"map_ice_pond", -300, 472, 120},
+    Scenery{"map_ice_pond", -280, 472, 120},
 };
 constexpr std::array kMarsh{
     Scenery{"map_willow", -300, -520, 130},  Scenery{"map_reeds", 290, -510, 90},    Scenery{"map_mushroom", -200, -480, 64},
     Scenery{"map_lily_pond", 60, -262, 170}, Scenery{"map_willow", -280, -250, 124}, Scenery{"map_reeds", -140, -262, 80},
-    Scenery{"map_willow", 285, -10, 126},    Scenery{"map_mushroom", -150, -20, 60}, Scenery{"map_reeds", -260, 0, 84},
-    Scenery{"map_lily_pond", -250, 225, 140}, Scenery{"map_reeds", 150, 220, 86},    Scenery{"map_mushroom", 280, 226, 62},
+    Scenery{"map_willow", 285, -10, 126},    Scenery{"map_mushroom", 150, -30, 60},  Scenery{"map_reeds", -150, -10, 84},
+    Scenery{"map_lily_pond", -250, 225, 140}, Scenery{"map_reeds", 150, 220, 86},    Scenery{"map_mushroom", -130, 240, 62},
     Scenery{"map_willow", 290, 465, 128},    Scenery{"map_reeds", 110, 470, 80},     Scenery{"map_mushroom", -120, 460, 62},
     Scenery{"map_lily_pond", -290, 470, 120},
 };
 constexpr std::array kAshland{
     Scenery{"map_dead_tree", -300, -520, 124}, Scenery{"map_vent", 295, -515, 110},    Scenery{"map_ash_rock", -200, -482, 70},
     Scenery{"map_lava", -60, -262, 170},       Scenery{"map_dead_tree", -285, -250, 116}, Scenery{"map_ash_rock", 150, -240, 66},
-    Scenery{"map_vent", 280, -10, 112},        Scenery{"map_ash_rock", -150, -20, 72},  Scenery{"map_dead_tree", -270, 0, 110},
-    Scenery{"map_lava", 220, 225, 150},        Scenery{"map_dead_tree", -285, 225, 124}, Scenery{"map_ash_rock", -140, 230, 64},
+    Scenery{"map_vent", 280, -10, 112},        Scenery{"map_ash_rock", 150, -30, 66},   Scenery{"map_dead_tree", -150, -10, 104},
+    Scenery{"map_lava", 150, 225, 120},        Scenery{"map_dead_tree", -285, 225, 124}, Scenery{"map_ash_rock", -140, 230, 64},
     Scenery{"map_dead_tree", 290, 465, 124},   Scenery{"map_vent", 110, 470, 100},     Scenery{"map_ash_rock", -120, 462, 66},
     Scenery{"map_lava", -300, 472, 110},
 };

@@ -99,8 +99,8 @@ TEST_F(MainMapTest, TheMapButtonOpensTheChaptersOwnMapWithItsLevelsAndBonusLevel
     int level;
     const char* map;
     std::vector<int> bonus;  // the chapter's bonus levels, beside its levels 8 and 18
-  } cases[] = {{20, "Map", {1, 2}},     {21, "Map2", {3, 4}},  {41, "Map3", {5, 6}},
-               {61, "Map4", {7, 8}},    {95, "Map5", {9, 10}}, {101, "Map2", {}}};
+  } cases[] = {{20, "Map", {1, 2}},  {21, "Map2", {3, 4}},  {41, "Map3", {5, 6}},
+               {61, "Map4", {7, 8}}, {95, "Map5", {9, 10}}, {101, "Map2", {}}};
   for (const auto& each : cases) {
     SCOPED_TRACE(each.level);
     GameData::SetCurrentLevel(each.level);

@@ -21,11 +21,11 @@ constexpr float kNodeSize = 112;
 constexpr float kBossSize = 140;
 constexpr float kDotSpacing = 30;
 constexpr float kDotClearance = 64;  ///< the trail stops this far from a node's centre
-/// A bonus level stands beside its level, in the bend toward the middle of the meadow.
+/// A bonus level stands beside its level, in the bend toward the middle of the land.
 constexpr float kBonusOffset = 120;
 constexpr float kPulse = 1.2F;  ///< seconds of the ring that marks the level to play
 
-/// Where each level of the chapter lies on the trail: five to a row, winding up the meadow, a boss at each turn.
+/// Where each level of the chapter lies on the trail: five to a row, winding up the land, a boss at each turn.
 constexpr std::array<Vec2, kLevels> kTrail{{
     {-260, -380}, {-130, -392}, {0, -376}, {130, -390},  {260, -368},   //
     {260, -140},  {130, -128},  {0, -144}, {-130, -130}, {-260, -118},  //
@@ -65,28 +65,34 @@ constexpr std::array kDesert{
     Scenery{"map_cactus", 300, 470, 112},   Scenery{"map_oasis", -110, 468, 150},  Scenery{"map_palm", -290, 470, 120},
 };
 constexpr std::array kSnow{
-    Scenery{"map_pine", -305, -525, 126},     Scenery{"map_pine", 300, -520, 136},     Scenery{"map_snowman", -215, -490, 84},
-    Scenery{"map_ice_pond", -60, -262, 170},  Scenery{"map_pine", -280, -250, 122},    Scenery{"map_crystal", 150, -250, 74},
-    Scenery{"map_pine", 285, -10, 126},       Scenery{"map_crystal", 140, -20, 70},    Scenery{"map_snowman", -150, -10, 80},
-    Scenery{"map_pine", -285, 225, 130},      Scenery{"map_snowman", 150, 222, 84},    Scenery{"map_crystal", -140, 226, 66},
-    Scenery{"map_pine", 290, 465, 128},       Scenery{"map_pine", 120, 470, 104},      Scenery{"map_crystal", -130, 462, 70},
-    Scenery{"map_ice_pond", -280, 472, 120},
+    Scenery{"map_pine", -305, -525, 126},   Scenery{"map_pine", 300, -520, 136},
+    Scenery{"map_snowman", -215, -490, 84}, Scenery{"map_ice_pond", -60, -262, 170},
+    Scenery{"map_pine", -280, -250, 122},   Scenery{"map_crystal", 200, -262, 74},
+    Scenery{"map_pine", 285, -10, 126},     Scenery{"map_crystal", 140, -20, 70},
+    Scenery{"map_snowman", -150, -10, 80},  Scenery{"map_pine", -285, 225, 130},
+    Scenery{"map_snowman", 150, 222, 84},   Scenery{"map_crystal", -140, 226, 66},
+    Scenery{"map_pine", 290, 465, 128},     Scenery{"map_pine", 120, 470, 104},
+    Scenery{"map_crystal", -130, 462, 70},  Scenery{"map_ice_pond", -280, 472, 120},
 };
 constexpr std::array kMarsh{
-    Scenery{"map_willow", -300, -520, 130},  Scenery{"map_reeds", 290, -510, 90},    Scenery{"map_mushroom", -200, -480, 64},
-    Scenery{"map_lily_pond", 60, -262, 170}, Scenery{"map_willow", -280, -250, 124}, Scenery{"map_reeds", -140, -262, 80},
-    Scenery{"map_willow", 285, -10, 126},    Scenery{"map_mushroom", 150, -30, 60},  Scenery{"map_reeds", -150, -10, 84},
-    Scenery{"map_lily_pond", -250, 225, 140}, Scenery{"map_reeds", 150, 220, 86},    Scenery{"map_mushroom", -130, 240, 62},
-    Scenery{"map_willow", 290, 465, 128},    Scenery{"map_reeds", 110, 470, 80},     Scenery{"map_mushroom", -120, 460, 62},
-    Scenery{"map_lily_pond", -290, 470, 120},
+    Scenery{"map_willow", -300, -520, 130},  Scenery{"map_reeds", 290, -510, 90},
+    Scenery{"map_mushroom", -200, -480, 64}, Scenery{"map_lily_pond", 60, -262, 170},
+    Scenery{"map_willow", -280, -250, 124},  Scenery{"map_reeds", -140, -262, 80},
+    Scenery{"map_willow", 285, -10, 126},    Scenery{"map_mushroom", 150, -30, 60},
+    Scenery{"map_reeds", -150, -10, 84},     Scenery{"map_lily_pond", -250, 225, 140},
+    Scenery{"map_reeds", 150, 220, 86},      Scenery{"map_mushroom", -130, 240, 62},
+    Scenery{"map_willow", 290, 465, 128},    Scenery{"map_reeds", 110, 470, 80},
+    Scenery{"map_mushroom", -120, 460, 62},  Scenery{"map_lily_pond", -290, 470, 120},
 };
 constexpr std::array kAshland{
-    Scenery{"map_dead_tree", -300, -520, 124}, Scenery{"map_vent", 295, -515, 110},    Scenery{"map_ash_rock", -200, -482, 70},
-    Scenery{"map_lava", -60, -262, 170},       Scenery{"map_dead_tree", -285, -250, 116}, Scenery{"map_ash_rock", 150, -240, 66},
-    Scenery{"map_vent", 280, -10, 112},        Scenery{"map_ash_rock", 150, -30, 66},   Scenery{"map_dead_tree", -150, -10, 104},
-    Scenery{"map_lava", 150, 225, 120},        Scenery{"map_dead_tree", -285, 225, 124}, Scenery{"map_ash_rock", -140, 230, 64},
-    Scenery{"map_dead_tree", 290, 465, 124},   Scenery{"map_vent", 110, 470, 100},     Scenery{"map_ash_rock", -120, 462, 66},
-    Scenery{"map_lava", -300, 472, 110},
+    Scenery{"map_dead_tree", -300, -520, 124}, Scenery{"map_vent", 295, -515, 110},
+    Scenery{"map_ash_rock", -200, -482, 70},   Scenery{"map_lava", -60, -262, 170},
+    Scenery{"map_dead_tree", -285, -250, 116}, Scenery{"map_ash_rock", 150, -240, 66},
+    Scenery{"map_vent", 280, -10, 112},        Scenery{"map_ash_rock", 150, -30, 66},
+    Scenery{"map_dead_tree", -150, -10, 104},  Scenery{"map_lava", 150, 225, 120},
+    Scenery{"map_dead_tree", -285, 225, 124},  Scenery{"map_ash_rock", -140, 230, 64},
+    Scenery{"map_dead_tree", 290, 465, 124},   Scenery{"map_vent", 110, 470, 100},
+    Scenery{"map_ash_rock", -120, 462, 66},    Scenery{"map_lava", -300, 472, 110},
 };
 
 /// The five chapters' lands; the chapters after the fifth walk the second to the fifth again.

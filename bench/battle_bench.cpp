@@ -108,7 +108,8 @@ class Battle {
 void BattleStep(benchmark::State& state) {
   Battle battle(static_cast<int>(state.range(0)), false);
   for ([[maybe_unused]] auto round : state) battle.Frame();
-  state.counters["fallen"] = benchmark::Counter(static_cast<double>(battle.Replaced()), benchmark::Counter::kAvgIterations);
+  state.counters["fallen"] =
+      benchmark::Counter(static_cast<double>(battle.Replaced()), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BattleStep)->Arg(200)->Arg(1000)->Arg(4000)->Unit(benchmark::kMillisecond);
 
@@ -120,7 +121,8 @@ void BattleFrame(benchmark::State& state) {
     renderer.Draw();
     renderer.Finish();
   }
-  state.counters["fallen"] = benchmark::Counter(static_cast<double>(battle.Replaced()), benchmark::Counter::kAvgIterations);
+  state.counters["fallen"] =
+      benchmark::Counter(static_cast<double>(battle.Replaced()), benchmark::Counter::kAvgIterations);
   state.counters["drawCalls"] = renderer.LastStats().drawCalls;
   state.counters["triangles"] = renderer.LastStats().triangles;
 }

@@ -136,7 +136,7 @@ TEST_F(TroopsContentTest, AFallenInfantrymanLeavesASplatAndAFallenVehicleExplode
       count += node->Name() == "DeathDirt" && node->IsActive();
     return count;
   };
-  for (const auto [card, leavesSplat] : {std::pair{kRifleman, true}, {kTank, false}}) {
+  for (const auto& [card, leavesSplat] : {std::pair{kRifleman, true}, {kTank, false}}) {
     const int before = splats();
     EntityBase& troop = Draw(card, {});
     troop.GetHit(1e6);

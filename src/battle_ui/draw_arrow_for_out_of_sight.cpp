@@ -58,8 +58,9 @@ Ref<Node> DrawArrowForOutOfSight::DrawArrow(Ref<Node> arrowObject, Vec3 worldPos
     return arrowObject;
   }
   const Vec2 edge = CalculateIntersectionByPerimeter(screen.x, screen.y, size.x, size.y);
-  const Vec2 middle(static_cast<float>(Screen::Instance().size.x / 2),
-                    static_cast<float>(Screen::Instance().size.y / 2));
+  // The middle of the screen in whole pixels, halves rounded down.
+  const auto halves = Screen::Instance().size / 2;
+  const Vec2 middle(halves);
   const float degrees = TurnFromUp(Direction(edge - middle));
   Shared& shared = Arrows();
   if (!arrowObject) {

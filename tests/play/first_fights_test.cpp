@@ -5,6 +5,7 @@
 #include "data/save/game_data.h"
 #include "driver/commands.h"
 #include "driver/fight_player.h"
+#include "platform/resources/json.h"
 #include "support/play_test.h"
 
 namespace ink {
@@ -50,6 +51,31 @@ TEST_F(FirstFights, DrawingWinsTheFirstFourLevelsOneAfterAnother) {
     ClaimAndGoHome();
     EXPECT_EQ(GameData::CurrentLevel(), level + 1);
   }
+}
+
+TEST_F(FirstFights, TheDriverDescribesTheRunningFightAndPlaysItToItsEnd) {
+  StartFromTheMap();
+  driver.Wait(8);
+  const Json world = Json::Parse(Execute(driver, "world")->json, "world");
+  EXPECT_EQ(world.Keys(), (std::vector<std::string>{"ok", "scene", "timeScale", "nodes", "ink", "fight", "units"}));
+  EXPECT_TRUE(world["fight"]["isFightStart"].As<bool>());
+  EXPECT_GT(world["fight"]["waveMaxCount"].As<int>(), 0);
+  int enemies = 0;
+  for (const Json& unit : world["units"].Items()) {
+    EXPECT_EQ(unit.Keys(), (std::vector<std::string>{"class", "id", "side", "state", "hp", "maxHp", "pos"}));
+    EXPECT_LE(unit["hp"].As<float>(), unit["maxHp"].As<float>());
+    if (unit["class"].As<std::string>() == "EnemyEntity") {
+      EXPECT_EQ(unit["side"].As<std::string>(), "enemy");
+      ++enemies;
+    }
+  }
+  EXPECT_GT(enemies, 0) << "the first wave is on the field";
+
+  const Json fight = Json::Parse(Execute(driver, "fight")->json, "fight");
+  EXPECT_EQ(fight.Keys(), (std::vector<std::string>{"ok", "won", "seconds"}));
+  EXPECT_TRUE(fight["won"].As<bool>());
+  EXPECT_GT(fight["seconds"].As<float>(), 0);
+  EXPECT_FALSE(Driver::FindAll("VoctoryPanel").empty());
 }
 
 /// The whole of the battlefield after a fight of the first level, as the driver reports it.

@@ -1,4 +1,4 @@
-// Every enemy, wave boss and bonus boss of the tables has a template that carries what its row needs, and fights with it.
+// Every enemy and boss of the tables has a template that carries what its row needs, and fights with it.
 #include <fmt/core.h>
 
 #include "battle/animation/hero_anims.h"

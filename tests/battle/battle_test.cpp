@@ -43,8 +43,10 @@ void RegisterUnits() {
     if (Template::Find("Entity/Enemy/" + row.ModelName) == nullptr)
       BareUnit<EnemyEntity>("Entity/Enemy/" + row.ModelName);
   }
-  for (const auto& row : BonusMonsterModel::Instance().Current().Rows())
-    BareUnit<BonusEnemyEntity>("Entity/BonusEnemy/" + row.ModelName);
+  for (const auto& row : BonusMonsterModel::Instance().Current().Rows()) {
+    if (Template::Find("Entity/BonusEnemy/" + row.ModelName) == nullptr)
+      BareUnit<BonusEnemyEntity>("Entity/BonusEnemy/" + row.ModelName);
+  }
   for (const auto& row : CommonderModel::Instance().Rows())
     BareUnit<CommanderEntity>("Entity/Commander/" + row.ModelName);
 }

@@ -1,4 +1,4 @@
-// Every wave enemy and wave boss of the tables has a template that carries what its row needs, and fights with it.
+// Every enemy and boss of the tables has a template that carries what its row needs, and fights with it.
 #include <fmt/core.h>
 
 #include "battle/animation/hero_anims.h"
@@ -9,6 +9,7 @@
 #include "battle/effects/lightning_towers.h"
 #include "battle/effects/volley_towers.h"
 #include "battle/entity_factory.h"
+#include "battle/units/bonus_enemy_entity.h"
 #include "battle/units/enemy_entity.h"
 #include "platform/animation/animation_machine.h"
 #include "platform/animation/clip_player.h"
@@ -18,12 +19,10 @@
 namespace ink {
 namespace {
 
-/// The rows of wave enemies and wave bosses; the event's beetles and the bonus bosses are made elsewhere.
+/// The rows of wave enemies, wave bosses and the event's beetles.
 std::vector<const MonsterVO*> WaveEnemies() {
   std::vector<const MonsterVO*> rows;
-  for (const MonsterVO& row : MonsterModel::Instance().Rows()) {
-    if (row.ModelName.starts_with("enemy_") || row.ModelName.starts_with("boss_")) rows.push_back(&row);
-  }
+  for (const MonsterVO& row : MonsterModel::Instance().Rows()) rows.push_back(&row);
   return rows;
 }
 
@@ -62,7 +61,7 @@ TEST_F(EnemiesContentTest, EachEnemyCarriesWhatItsRowNeeds) {
     return {"boss", 1500};
   };
   const std::vector<const MonsterVO*> rows = WaveEnemies();
-  EXPECT_EQ(rows.size(), 18U);
+  EXPECT_EQ(rows.size(), 21U);
   for (const MonsterVO* row : rows) {
     SCOPED_TRACE(row->ModelName);
     const Template* recipe = Template::Find("Entity/Enemy/" + row->ModelName);
@@ -121,6 +120,61 @@ TEST_F(EnemiesContentTest, EachEnemyWoundsATroopInFrontOfIt) {
     EXPECT_LT(victim.hpValue, before);
     troop.GetHit(1e7);
     if (auto* enemy = node.Get<EnemyEntity>(); enemy != nullptr && !enemy->IsDead()) enemy->GetHit(1e7);
+    driver.Wait(3);
+  }
+}
+
+/// A bonus boss stands alone: it has a bar, every clip that its state machine plays, a blow that suits its reach and a
+/// skill that does something.
+TEST_F(EnemiesContentTest, EachBonusBossCarriesWhatItsRowNeeds) {
+  constexpr int kBossTriangles = 1500;
+  const auto& rows = BonusMonsterModel::Instance().Current().Rows();
+  ASSERT_FALSE(rows.empty());
+  for (const MonsterVO& row : rows) {
+    SCOPED_TRACE(row.ModelName);
+    Node& node = Template::Load("Entity/BonusEnemy/" + row.ModelName).MakeInactive();
+    const auto& unit = node.Require<BonusEnemyEntity>();
+    const Model& model = node.Require<ModelView>().GetModel();
+    EXPECT_LE(model.TriangleCount(), kBossTriangles);
+    ASSERT_NE(node.Get<HeroAnim>(), nullptr);
+    EXPECT_TRUE(node.Get<HeroAnim>()->isHp);
+    EXPECT_NE(node.Get<AnimationMachine>(), nullptr);
+    EXPECT_NE(node.Get<PathAgent>(), nullptr);
+    for (const char* clip : {"idle", "run", "attack", "skill", "die", "show"}) {
+      EXPECT_NE(model.FindClip(clip), nullptr) << clip;
+    }
+    // Its blow is a shot that hits at once or a projectile with a trail, and a splash needs a projectile to land.
+    EXPECT_TRUE(unit.arrows != nullptr || unit.atkEffect);
+    EXPECT_TRUE(row.HurtRange <= 0 || unit.arrows != nullptr || unit.skillTowerEffect);
+    EXPECT_TRUE(HasTrail(unit.arrows));
+    ASSERT_TRUE(unit.SkillPoint);
+    EXPECT_NE(unit.skillArrows != nullptr, static_cast<bool>(unit.skillTowerEffect));
+    EXPECT_TRUE(HasTrail(unit.skillArrows));
+    if (const auto* arcs = dynamic_cast<const ArcTower*>(unit.skillTowerEffect.Get())) {
+      EXPECT_TRUE(IsArc(arcs));
+    }
+    node.DestroyNow();
+  }
+}
+
+/// Each bonus boss, standing where a bonus fight puts it, wears down a troop in its reach with blows and skills.
+TEST_F(EnemiesContentTest, EachBonusBossWoundsATroopInFrontOfIt) {
+  constexpr int kSkillsOrMore = 4;  // attacks enough for a skill to come round
+  StartLevel(1);
+  fight.isFightBouns = true;
+  for (const MonsterVO& row : BonusMonsterModel::Instance().Current().Rows()) {
+    SCOPED_TRACE(row.ModelName);
+    enemies.Formation_Bonus(row);
+    const Ref<BonusEnemyEntity> boss = units.enemyBoss;
+    ASSERT_TRUE(boss);
+    boss->GetNode().SetPosition({0, 0, 20});
+    EntityBase& troop = Draw(kRifleman, {0, 0, 20 - row.EnemyRange * 0.8F});
+    troop.atkSpeed = 1e9F;  // it only stands and takes it
+    troop.maxHpValue = troop.hpValue = 1e7;
+    driver.Wait(row.AttackSpeed * kSkillsOrMore + 3);
+    EXPECT_LT(troop.hpValue, 1e7);
+    troop.GetHit(1e8);
+    boss->GetHit(1e8);
     driver.Wait(3);
   }
 }

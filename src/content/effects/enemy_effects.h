@@ -12,11 +12,13 @@ inline constexpr const char* kBolt = "Effect/Enemy/bolt";
 inline constexpr const char* kBullet = "Effect/Enemy/bullet";
 inline constexpr const char* kBossShell = "Effect/Enemy/boss_shell";
 inline constexpr const char* kBossMissile = "Effect/Enemy/boss_missile";
+inline constexpr const char* kBile = "Effect/Enemy/bile";
 
 inline constexpr const char* kFlameSplash = "Effect/Enemy/flame_splash";
 inline constexpr const char* kBlastSmall = "Effect/Enemy/blast_small";
 inline constexpr const char* kBlast = "Effect/Enemy/blast";
 inline constexpr const char* kZap = "Effect/Enemy/zap";
+inline constexpr const char* kBileSplash = "Effect/Enemy/bile_splash";
 
 inline constexpr const char* kShockArc = "Effect/Enemy/shock_arc";
 inline constexpr const char* kBeam = "Effect/Enemy/beam";

@@ -57,11 +57,13 @@ void RegisterEnemyEffects() {
   Projectile(kBullet, nullptr, "enemy_bullet_trail");
   Projectile(kBossShell, "boss_shell", "enemy_shell_trail");
   Projectile(kBossMissile, "rocket", "enemy_rocket_trail");
+  Projectile(kBile, nullptr, "beetle_bile_trail");
 
   Impact(kFlameSplash, "enemy_flame_splash");
   Impact(kBlastSmall, "enemy_blast_small");
   Impact(kBlast, "enemy_blast");
   Impact(kZap, "enemy_zap");
+  Impact(kBileSplash, "beetle_bile_splash");
 
   Arc(kShockArc, {.tint = Color::Hex(0xa8ff5a), .width = 0.7F, .jag = 3.5F, .hit = "enemy_shock_hit"});
   Arc(kBeam, {.tint = Color::Hex(0x8cff3a), .width = 1.5F, .jag = 0.8F, .hit = "enemy_ray_hit"});

@@ -9,6 +9,8 @@ void RegisterEnemies() {
   RegisterEnemyInfantry();
   RegisterEnemyVehicles();
   RegisterEnemyBosses();
+  RegisterEnemyBeetles();
+  RegisterBonusBosses();
 }
 
 }  // namespace ink::content

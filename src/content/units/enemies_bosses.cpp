@@ -43,7 +43,7 @@ void RegisterEnemyBosses() {
   constexpr float kApeSize = 1.25F;
   RegisterBossBar();
 
-  Boss("boss_robot", Facade::Boss, kRobotSize, 6, [](const EnemyKit& kit, EnemyEntity& unit) {
+  Boss("boss_robot", Facade::Boss, kRobotSize, 6, [](const EnemyKit& kit, HostileEntity& unit) {
     constexpr float kShellSpeed = 0.8F;
     auto& looks = unit.GetNode().Require<HeroAnim>();
     looks.atkSound = &AudioClip::Load("Sound/BossAttack");
@@ -58,7 +58,7 @@ void RegisterEnemyBosses() {
     unit.skillArrows = &Template::Load(kBossMissile);
   });
 
-  Boss("boss_ape", Facade::Ape, kApeSize, 4, [](const EnemyKit& kit, EnemyEntity& unit) {
+  Boss("boss_ape", Facade::Ape, kApeSize, 4, [](const EnemyKit& kit, HostileEntity& unit) {
     constexpr float kWindUp = 0.55F;  // seconds from the raised fists to the ground shaking
     constexpr float kThrow = 1.2F;
     unit.GetNode().Add<ApeGait>();
@@ -72,7 +72,7 @@ void RegisterEnemyBosses() {
     kit.Sound("Sound/BossSlam");
   });
 
-  Boss("boss_fortress", Facade::Boss, 1, 4, [](const EnemyKit& kit, EnemyEntity& unit) {
+  Boss("boss_fortress", Facade::Boss, 1, 4, [](const EnemyKit& kit, HostileEntity& unit) {
     constexpr float kChest = 1.6F;  // the beam's own lift, taken off its start
     auto& looks = unit.GetNode().Require<HeroAnim>();
     looks.uv = kit.view;

@@ -22,7 +22,7 @@ void Infantry(const char* model, float size, Fit fit) {
 
 /// A gun that hits at once: the flash, tracer and puff are all in `shot`.
 void Gunman(const char* model, const char* shot, const char* sound) {
-  Infantry(model, 1, [shot, sound](const EnemyKit& kit, EnemyEntity& unit) {
+  Infantry(model, 1, [shot, sound](const EnemyKit& kit, HostileEntity& unit) {
     unit.atkEffect = kit.Effect("muzzle", shot);
     kit.Sound(sound);
   });
@@ -30,7 +30,7 @@ void Gunman(const char* model, const char* shot, const char* sound) {
 
 /// Hits with whatever it holds; with no effect it reaches the headquarters from a little further off.
 void Brawler(const char* model, float size) {
-  Infantry(model, size, [](const EnemyKit& kit, EnemyEntity& /*unit*/) { kit.Sound("Sound/EnemyMelee"); });
+  Infantry(model, size, [](const EnemyKit& kit, HostileEntity& /*unit*/) { kit.Sound("Sound/EnemyMelee"); });
 }
 
 }  // namespace
@@ -46,7 +46,7 @@ void RegisterEnemyInfantry() {
   Brawler("enemy_raider", 1);
   Brawler("enemy_brute", kBruteSize);
 
-  Infantry("enemy_flamer", 1, [](const EnemyKit& kit, EnemyEntity& unit) {
+  Infantry("enemy_flamer", 1, [](const EnemyKit& kit, HostileEntity& unit) {
     constexpr float kFlameDelay = 0.05F;  // the flame leaves as the trigger is pulled
     constexpr float kFlameSpeed = 0.8F;
     unit.atkPoint = kit.Point("muzzle");
@@ -58,7 +58,7 @@ void RegisterEnemyInfantry() {
     kit.Sound("Sound/EnemyFlame");
   });
 
-  Infantry("enemy_rpg", 1, [](const EnemyKit& kit, EnemyEntity& unit) {
+  Infantry("enemy_rpg", 1, [](const EnemyKit& kit, HostileEntity& unit) {
     constexpr float kRocketSpeed = 0.7F;
     unit.atkPoint = kit.Point("muzzle");
     unit.atkEffect = unit.atkPoint->Add<ParticleEffect>("Particles/enemy_rpg_launch");
@@ -68,7 +68,7 @@ void RegisterEnemyInfantry() {
     kit.Sound("Sound/EnemyRocket");
   });
 
-  Infantry("enemy_sapper", 1, [](const EnemyKit& kit, EnemyEntity& unit) {
+  Infantry("enemy_sapper", 1, [](const EnemyKit& kit, HostileEntity& unit) {
     constexpr float kBombHeight = 1.6F;
     auto& blast = unit.GetNode().Add<DetonationTower>();
     blast.self = unit;
@@ -77,7 +77,7 @@ void RegisterEnemyInfantry() {
     kit.DeathBlast("enemy_blast", kBombHeight);
   });
 
-  Infantry("enemy_shocker", 1, [](const EnemyKit& kit, EnemyEntity& unit) {
+  Infantry("enemy_shocker", 1, [](const EnemyKit& kit, HostileEntity& unit) {
     constexpr float kChest = 1.6F;  // the arc's own lift, taken off its start
     auto& arcs = unit.GetNode().Add<EnemyLightningTower>();
     arcs.arrows = &Template::Load(kShockArc);
@@ -86,7 +86,7 @@ void RegisterEnemyInfantry() {
     kit.Sound("Sound/LasergunAttack");
   });
 
-  Infantry("enemy_gunner", kGunnerSize, [](const EnemyKit& kit, EnemyEntity& unit) {
+  Infantry("enemy_gunner", kGunnerSize, [](const EnemyKit& kit, HostileEntity& unit) {
     auto& volley = unit.GetNode().Add<OrdinaryTower>();
     volley.atkPoint = kit.Point("muzzle");
     volley.atkEffect = volley.atkPoint->Add<ParticleEffect>("Particles/enemy_gun_flash");
@@ -95,7 +95,7 @@ void RegisterEnemyInfantry() {
     kit.Sound("Sound/GatlingAttack");
   });
 
-  Infantry("enemy_drop_bot", 1, [](const EnemyKit& kit, EnemyEntity& unit) {
+  Infantry("enemy_drop_bot", 1, [](const EnemyKit& kit, HostileEntity& unit) {
     constexpr float kBoltSpeed = 1.0F;
     unit.atkPoint = kit.Point("muzzle");
     unit.atkEffect = unit.atkPoint->Add<ParticleEffect>("Particles/enemy_bolt_flash");

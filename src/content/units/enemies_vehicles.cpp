@@ -22,7 +22,7 @@ void Vehicle(const char* model, Fit fit) {
 void RegisterEnemyVehicles() {
   using namespace enemy_shots;
 
-  Vehicle("enemy_tank", [](const EnemyKit& kit, EnemyEntity& unit) {
+  Vehicle("enemy_tank", [](const EnemyKit& kit, HostileEntity& unit) {
     unit.atkPoint = kit.Point("muzzle");
     unit.atkEffect = unit.atkPoint->Add<ParticleEffect>("Particles/enemy_cannon_flash");
     unit.arrows = &Template::Load(kShell);
@@ -30,7 +30,7 @@ void RegisterEnemyVehicles() {
     kit.Sound("Sound/EnemyCannon");
   });
 
-  Vehicle("enemy_artillery", [](const EnemyKit& kit, EnemyEntity& unit) {
+  Vehicle("enemy_artillery", [](const EnemyKit& kit, HostileEntity& unit) {
     constexpr float kShellSpeed = 1.2F;
     unit.atkPoint = kit.Point("muzzle");
     unit.atkEffect = unit.atkPoint->Add<ParticleEffect>("Particles/enemy_mortar_flash");
@@ -41,12 +41,12 @@ void RegisterEnemyVehicles() {
     kit.Sound("Sound/EnemyCannon");
   });
 
-  Vehicle("enemy_buggy", [](const EnemyKit& kit, EnemyEntity& unit) {
+  Vehicle("enemy_buggy", [](const EnemyKit& kit, HostileEntity& unit) {
     unit.atkEffect = kit.Effect("muzzle", "enemy_buggy_burst");
     kit.Sound("Sound/JeepAttack");
   });
 
-  Vehicle("enemy_beam_tank", [](const EnemyKit& kit, EnemyEntity& unit) {
+  Vehicle("enemy_beam_tank", [](const EnemyKit& kit, HostileEntity& unit) {
     constexpr float kChest = 1.6F;  // the beam's own lift, taken off its start
     auto& beam = unit.GetNode().Add<EnemyRayTower>();
     beam.arrows = &Template::Load(kBeam);

@@ -2,6 +2,8 @@
 
 #include "battle/animation/hero_anims.h"
 #include "battle/animation/simple_anims.h"
+#include "battle/units/bonus_enemy_entity.h"
+#include "battle/units/enemy_entity.h"
 #include "content/units/unit_animations.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/navigation/path_agent.h"
@@ -25,8 +27,8 @@ float RadiusOf(EnemyKit::Facade facade) {
   }
 }
 
-ModelView& AddFacade(Node& root, std::string_view model, EnemyKit::Facade facade) {
-  auto& view = root.Add<ModelView>("Model/Enemy/" + std::string(model));
+ModelView& AddFacade(Node& root, std::string_view folder, std::string_view model, EnemyKit::Facade facade) {
+  auto& view = root.Add<ModelView>(std::string(folder) + std::string(model));
   switch (facade) {
     case EnemyKit::Facade::Infantry:
       root.Add<ClipPlayer>();
@@ -50,10 +52,12 @@ ModelView& AddFacade(Node& root, std::string_view model, EnemyKit::Facade facade
 
 }  // namespace
 
-EnemyKit::EnemyKit(Node& root, std::string_view model, Facade facade)
-    : unit([&]() -> EnemyEntity& {
-        AddFacade(root, model, facade);
+EnemyKit::EnemyKit(Node& root, std::string_view model, Facade facade, Side side)
+    : unit([&]() -> HostileEntity& {
+        const bool bonus = side == Side::Bonus;
+        AddFacade(root, bonus ? "Model/BonusEnemy/" : "Model/Enemy/", model, facade);
         root.Add<PathAgent>().radius = RadiusOf(facade);
+        if (bonus) return root.Add<BonusEnemyEntity>();
         return root.Add<EnemyEntity>();
       }()),
       view(root.Require<ModelView>()) {}

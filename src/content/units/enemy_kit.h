@@ -2,13 +2,13 @@
 
 #include <string_view>
 
-#include "battle/units/enemy_entity.h"
+#include "battle/units/hostile_entity.h"
 #include "platform/render/model_view.h"
 
 namespace ink::content {
 
-/// Puts together the parts that every wave enemy's template has: its model, the facade that poses it, its path agent
-/// and its unit, and the named points and effects that its weapon needs.
+/// Puts together the parts that every enemy's template has: its model, the facade that poses it, its path agent and its
+/// unit, and the named points and effects that its weapon needs.
 class EnemyKit {
  public:
   enum class Facade {
@@ -18,10 +18,15 @@ class EnemyKit {
     Ape,       ///< the state machine, by KingKongAnim
   };
 
-  /// `model` is the name of a file in Model/Enemy.
-  EnemyKit(Node& root, std::string_view model, Facade facade);
+  enum class Side {
+    Wave,   ///< an EnemyEntity, drawn from Model/Enemy
+    Bonus,  ///< the BonusEnemyEntity of a bonus fight, drawn from Model/BonusEnemy
+  };
 
-  EnemyEntity& unit;
+  /// `model` is the name of a file in the side's model folder.
+  EnemyKit(Node& root, std::string_view model, Facade facade, Side side = Side::Wave);
+
+  HostileEntity& unit;
   ModelView& view;
 
   /// A node at one of the model's points, raised or lowered by `lift`.

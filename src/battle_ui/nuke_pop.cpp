@@ -16,13 +16,8 @@ void NukePop::OnFirstFrame() {
 }
 
 void NukePop::OnFrame() {
-  // The exit button's handler runs before this in the same frame, and its pop-up is gone by the next.
-  if (isUI) return;
-  Time::SetScale(0);
-  if (aim) FollowFinger(*aim);
-  const std::optional<Vec3> point = ReleasedOnGround();
+  const std::optional<Vec3> point = AimFrame(isUI, aim.Get());
   if (!point) return;
-  Time::SetScale(1);
   auto& nuke = Template::Load("Other/Nuke").MakeAt(*point).Require<Nuke>();
   GetNode().Destroy();
   nuke.point = *point;

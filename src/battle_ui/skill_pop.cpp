@@ -39,13 +39,8 @@ void SkillPop::OnFirstFrame() {
 }
 
 void SkillPop::OnFrame() {
-  // The exit button's handler runs before this in the same frame, and its pop-up is gone by the next.
-  if (isUI) return;
-  Time::SetScale(0);
-  if (aim) FollowFinger(*aim);
-  const std::optional<Vec3> point = ReleasedOnGround();
+  const std::optional<Vec3> point = AimFrame(isUI, aim.Get());
   if (!point) return;
-  Time::SetScale(1);
   callback(true, sktype, skillVO);
   Place(*point);
   GetNode().Destroy();

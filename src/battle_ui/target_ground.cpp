@@ -5,6 +5,7 @@
 #include "platform/physics/collider.h"
 #include "platform/render/camera.h"
 #include "platform/scene/rect.h"
+#include "platform/scene/time.h"
 
 namespace ink {
 
@@ -28,6 +29,15 @@ void FollowFinger(Node& aim) {
   if (!point) return;
   const Vec2 place = MainCanvas::Instance()->UIPosSetMainCanvas(*point, false);
   aim.GetRect().SetAnchoredPosition(place);
+}
+
+std::optional<Vec3> AimFrame(bool exited, Node* aim) {
+  if (exited) return std::nullopt;
+  Time::SetScale(0);
+  if (aim != nullptr) FollowFinger(*aim);
+  const std::optional<Vec3> point = ReleasedOnGround();
+  if (point) Time::SetScale(1);
+  return point;
 }
 
 }  // namespace ink

@@ -16,5 +16,9 @@ std::optional<Vec3> GroundUnderPointer();
 std::optional<Vec3> ReleasedOnGround();
 /// Puts the aim mark, a child of a full-screen pop-up, over the ground under the finger while it is down.
 void FollowFinger(Node& aim);
+/// One frame of aiming: keeps the fight frozen and the mark under the finger, and answers the point of the ground where
+/// the finger was released, with the fight running again. Nothing once the aim was exited, whose button's handler runs
+/// earlier in the same frame.
+std::optional<Vec3> AimFrame(bool exited, Node* aim);
 
 }  // namespace ink

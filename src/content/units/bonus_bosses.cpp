@@ -66,10 +66,7 @@ void RegisterBonusBosses() {
   BonusBoss("bonus_mech", kMechSize, 5, {"Sound/EnemyCannon", "Sound/BossRobotMissle"},
             [](const EnemyKit& kit, HostileEntity& unit) {
               constexpr float kShellSpeed = 1.0F;
-              unit.atkPoint = kit.Point("muzzle");
-              unit.atkEffect = unit.atkPoint->Add<ParticleEffect>("Particles/boss_muzzle");
-              unit.arrows = &Template::Load(kBossShell);
-              unit.desEffect = &Template::Load(kBlast);
+              kit.Shot("boss_muzzle", kBossShell, kBlast);
               unit.ish = true;
               unit.arrSpeed = kShellSpeed;
               unit.SkillPoint = kit.Point("launcher");

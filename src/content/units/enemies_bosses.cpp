@@ -48,10 +48,7 @@ void RegisterEnemyBosses() {
     auto& looks = unit.GetNode().Require<HeroAnim>();
     looks.atkSound = &AudioClip::Load("Sound/BossAttack");
     looks.skillSound = &AudioClip::Load("Sound/BossRobotMissle");
-    unit.atkPoint = kit.Point("muzzle");
-    unit.atkEffect = unit.atkPoint->Add<ParticleEffect>("Particles/boss_muzzle");
-    unit.arrows = &Template::Load(kBossShell);
-    unit.desEffect = &Template::Load(kBlast);
+    kit.Shot("boss_muzzle", kBossShell, kBlast);
     unit.arrSpeed = kShellSpeed;
     unit.SkillPoint = kit.Point("launcher");
     unit.skillEffect = unit.SkillPoint->Add<ParticleEffect>("Particles/boss_launch");

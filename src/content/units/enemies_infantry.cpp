@@ -49,10 +49,7 @@ void RegisterEnemyInfantry() {
   Infantry("enemy_flamer", 1, [](const EnemyKit& kit, HostileEntity& unit) {
     constexpr float kFlameDelay = 0.05F;  // the flame leaves as the trigger is pulled
     constexpr float kFlameSpeed = 0.8F;
-    unit.atkPoint = kit.Point("muzzle");
-    unit.atkEffect = unit.atkPoint->Add<ParticleEffect>("Particles/enemy_flame_muzzle");
-    unit.arrows = &Template::Load(kFlameBall);
-    unit.desEffect = &Template::Load(kFlameSplash);
+    kit.Shot("enemy_flame_muzzle", kFlameBall, kFlameSplash);
     unit.delaySpeed = kFlameDelay;
     unit.arrSpeed = kFlameSpeed;
     kit.Sound("Sound/EnemyFlame");
@@ -60,10 +57,7 @@ void RegisterEnemyInfantry() {
 
   Infantry("enemy_rpg", 1, [](const EnemyKit& kit, HostileEntity& unit) {
     constexpr float kRocketSpeed = 0.7F;
-    unit.atkPoint = kit.Point("muzzle");
-    unit.atkEffect = unit.atkPoint->Add<ParticleEffect>("Particles/enemy_rpg_launch");
-    unit.arrows = &Template::Load(kRocket);
-    unit.desEffect = &Template::Load(kBlastSmall);
+    kit.Shot("enemy_rpg_launch", kRocket, kBlastSmall);
     unit.arrSpeed = kRocketSpeed;
     kit.Sound("Sound/EnemyRocket");
   });
@@ -97,10 +91,7 @@ void RegisterEnemyInfantry() {
 
   Infantry("enemy_drop_bot", 1, [](const EnemyKit& kit, HostileEntity& unit) {
     constexpr float kBoltSpeed = 1.0F;
-    unit.atkPoint = kit.Point("muzzle");
-    unit.atkEffect = unit.atkPoint->Add<ParticleEffect>("Particles/enemy_bolt_flash");
-    unit.arrows = &Template::Load(kBolt);
-    unit.desEffect = &Template::Load(kZap);
+    kit.Shot("enemy_bolt_flash", kBolt, kZap);
     unit.arrSpeed = kBoltSpeed;
     kit.Sound("Sound/RobotAttack");
   });

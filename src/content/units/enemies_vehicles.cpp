@@ -22,20 +22,14 @@ void Vehicle(const char* model, Fit fit) {
 void RegisterEnemyVehicles() {
   using namespace enemy_shots;
 
-  Vehicle("enemy_tank", [](const EnemyKit& kit, HostileEntity& unit) {
-    unit.atkPoint = kit.Point("muzzle");
-    unit.atkEffect = unit.atkPoint->Add<ParticleEffect>("Particles/enemy_cannon_flash");
-    unit.arrows = &Template::Load(kShell);
-    unit.desEffect = &Template::Load(kBlastSmall);
+  Vehicle("enemy_tank", [](const EnemyKit& kit, HostileEntity& /*unit*/) {
+    kit.Shot("enemy_cannon_flash", kShell, kBlastSmall);
     kit.Sound("Sound/EnemyCannon");
   });
 
   Vehicle("enemy_artillery", [](const EnemyKit& kit, HostileEntity& unit) {
     constexpr float kShellSpeed = 1.2F;
-    unit.atkPoint = kit.Point("muzzle");
-    unit.atkEffect = unit.atkPoint->Add<ParticleEffect>("Particles/enemy_mortar_flash");
-    unit.arrows = &Template::Load(kMortar);
-    unit.desEffect = &Template::Load(kBlast);
+    kit.Shot("enemy_mortar_flash", kMortar, kBlast);
     unit.ish = true;
     unit.arrSpeed = kShellSpeed;
     kit.Sound("Sound/EnemyCannon");

@@ -72,6 +72,13 @@ Ref<ParticleEffect> EnemyKit::Effect(std::string_view point, std::string_view re
   return Point(point).Add<ParticleEffect>("Particles/" + std::string(recipe));
 }
 
+void EnemyKit::Shot(std::string_view flash, const char* projectile, const char* impact) const {
+  unit.atkPoint = Point("muzzle");
+  unit.atkEffect = unit.atkPoint->Add<ParticleEffect>("Particles/" + std::string(flash));
+  unit.arrows = &Template::Load(projectile);
+  unit.desEffect = &Template::Load(impact);
+}
+
 void EnemyKit::Sound(std::string_view path) const { unit.atkAudio = &AudioClip::Load(path); }
 
 void EnemyKit::DeathBlast(std::string_view recipe, float height) const {

@@ -33,6 +33,9 @@ class EnemyKit {
   Node& Point(std::string_view name, float lift = 0) const;
   /// A particle effect at one of the model's points, facing the model's way.
   Ref<ParticleEffect> Effect(std::string_view point, std::string_view recipe) const;
+  /// Its shot: a projectile template fired from the point "muzzle", with a flash there, and the template that shows
+  /// where it lands.
+  void Shot(std::string_view flash, const char* projectile, const char* impact) const;
   /// Its attack sound, played at each attack.
   void Sound(std::string_view path) const;
   /// A burst on its death, at its middle.

@@ -71,6 +71,13 @@ TEST_F(FirstFights, TheDriverDescribesTheRunningFightAndPlaysItToItsEnd) {
   }
   EXPECT_GT(enemies, 0) << "the first wave is on the field";
 
+  const Json part = Json::Parse(Execute(driver, "fight 3")->json, "fight 3");
+  EXPECT_EQ(part.Keys(), (std::vector<std::string>{"ok", "seconds"})) << "a fight that goes on has no result yet";
+  // A stroke that has begun is finished.
+  EXPECT_GE(part["seconds"].As<float>(), 3);
+  EXPECT_LT(part["seconds"].As<float>(), 4);
+  EXPECT_FALSE(Driver::FindAll("FightUI").empty());
+
   const Json fight = Json::Parse(Execute(driver, "fight")->json, "fight");
   EXPECT_EQ(fight.Keys(), (std::vector<std::string>{"ok", "won", "seconds"}));
   EXPECT_TRUE(fight["won"].As<bool>());

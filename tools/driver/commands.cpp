@@ -173,8 +173,10 @@ void World(Call& call) {
 }
 
 void Fight(Call& call) {
-  const FightPlayer::Result result = FightPlayer(call.driver).Play();
-  call.answer.Flag("won", result.won).Number("seconds", result.seconds);
+  FightPlayer player(call.driver);
+  const FightPlayer::Result result = call.words.empty() ? player.Play() : player.PlayFor(call.Duration(0));
+  if (result.over) call.answer.Flag("won", result.won);
+  call.answer.Number("seconds", result.seconds);
 }
 
 void Events(Call& call) {
@@ -221,7 +223,7 @@ constexpr Command kCommands[] = {
     {"ui", "", 0, 0, Ui},
     {"world", "", 0, 0, World},
     {"events", "", 0, 0, Events},
-    {"fight", "", 0, 0, Fight},
+    {"fight", "[SECONDS]", 0, 1, Fight},
     {"shot", "FILE.png", 1, 1, [](Call& call) { call.driver.Shot(call[0]); }},
 };
 

@@ -61,12 +61,19 @@ std::optional<Vec2> Touchable(Vec3 world) {
 
 }  // namespace
 
-FightPlayer::Result FightPlayer::Play(float patience) {
+FightPlayer::Result FightPlayer::Play(float patience) { return Run(patience, true); }
+
+FightPlayer::Result FightPlayer::PlayFor(float seconds) { return Run(seconds, false); }
+
+FightPlayer::Result FightPlayer::Run(float limit, bool failLate) {
   const double start = Time::Now();
   for (;;) {
     const float seconds = static_cast<float>(Time::Now() - start);
-    if (IsUp("VoctoryPanel") || IsUp("DefectPanel")) return {IsUp("VoctoryPanel"), seconds};
-    if (seconds > patience) Fail("no result after {} s of fighting", patience);
+    if (IsUp("VoctoryPanel") || IsUp("DefectPanel")) return {true, IsUp("VoctoryPanel"), seconds};
+    if (seconds >= limit) {
+      if (failLate) Fail("no result after {} s of fighting", limit);
+      return {false, false, seconds};
+    }
     if (!IsUp("FightUI")) Fail("no fight is running");
     if (!FightManager::Instance().isFightStart || !Stroke()) driver.Wait(kLook);
   }

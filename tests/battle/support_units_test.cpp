@@ -29,7 +29,8 @@ class SupportUnitsTest : public BattleTest {
     return unit;
   }
   long Entries(const SummonEntity& robot) const {
-    return std::ranges::count_if(units.summonsEntityList, [&robot](const Ref<SummonEntity>& entry) { return entry.Get() == &robot; });
+    return std::ranges::count_if(units.summonsEntityList,
+                                 [&robot](const Ref<SummonEntity>& entry) { return entry.Get() == &robot; });
   }
   void HurtHeadquarters(double by) const {
     StrongholdEntity& headquarters = *units.strongHold;
@@ -62,8 +63,8 @@ TEST_F(SupportUnitsTest, InTheBonusFightTheRobotAndTheEngineerGoForTheBoss) {
 }
 
 TEST_F(SupportUnitsTest, AnEngineerMendsFromItsReachPlusFiveAndOnlyFromWithinItsSearch) {
-  constexpr float kReach = 4 + 5;    // its row's range, and the headquarters' extra
-  constexpr float kSearch = 40;      // its row's search range
+  constexpr float kReach = 4 + 5;  // its row's range, and the headquarters' extra
+  constexpr float kSearch = 40;    // its row's search range
   struct Case {
     float drawnAt;  // from the headquarters
     bool mends;

@@ -1,4 +1,5 @@
 // The commander's skill buttons: what each kind of skill gives, how long each slot then waits, and what blocks them.
+#include <algorithm>
 #include <functional>
 
 #include "battle/battle_test.h"

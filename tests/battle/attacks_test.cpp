@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "battle/battle_test.h"
 #include "battle/effects/area_towers.h"
 #include "battle/effects/arrows_ctrl.h"
@@ -5,6 +7,7 @@
 #include "battle/effects/volley_towers.h"
 #include "battle/skills/hazards.h"
 #include "battle/units/enemy_entity.h"
+#include "platform/ui/text.h"
 
 namespace ink {
 namespace {
@@ -122,6 +125,48 @@ TEST_F(AttacksTest, TheDomeStopsShotsNearTheHeadquartersButNoHazard) {
   EXPECT_EQ(outside.hpValue, 40);
   BlastBothArmies({}, 0.5F);
   EXPECT_EQ(inside.hpValue, 25);
+}
+
+TEST_F(AttacksTest, ARadiationZoneBurnsAShareOfEachUnitWithinItOnceASecondAndLabelsIt) {
+  constexpr Vec3 kZone{15, 0, 30};
+  constexpr float kRadius = 12;
+  constexpr float kShare = 0.25F;
+  struct Case {
+    bool enemy;
+    Vec3 offset;
+    double hitPoints;  // an enemy's; a troop has its row's 50
+    bool struck;
+  };
+  const Case cases[] = {
+      {true, {10, 0, 0}, 1000, true},   // labelled 250
+      {true, {0, 0, -10}, 999, true},   // 249.75, labelled 249
+      {true, {13, 0, 0}, 1000, false},  // outside
+      {false, {-10, 0, 0}, 0, true},    // 12.5, labelled 12
+      {false, {0, 0, 13}, 0, false},    // outside
+  };
+  std::vector<EntityBase*> victims;
+  for (const Case& each : cases) {
+    EntityBase& unit = each.enemy ? Dummy(kZone + each.offset, each.hitPoints) : Draw(kRifleman, kZone + each.offset);
+    unit.SetEnabled(false);  // troops would walk off and shoot
+    victims.push_back(&unit);
+  }
+  Template::Load("Other/Radiation").MakeAt(kZone).Require<Radiation>().Init(kZone, 1, kRadius, kShare);
+  driver.Wait(0.9F);
+  for (const EntityBase* unit : victims) EXPECT_EQ(unit->hpValue, unit->maxHpValue) << "not yet a second";
+  driver.Wait(0.2F);
+  for (std::size_t i = 0; i < victims.size(); ++i) {
+    const EntityBase& unit = *victims[i];
+    EXPECT_DOUBLE_EQ(unit.hpValue, unit.maxHpValue * (cases[i].struck ? 1 - kShare : 1)) << i;
+  }
+
+  std::vector<std::string> labels;
+  for (const Node* node : view.PopCanvas().Children()) {
+    if (node->ChildCount() == 0 || node->Child(0).ChildCount() == 0) continue;
+    if (const auto* text = node->Child(0).Child(0).Get<Text>(); text != nullptr && text->text.starts_with('-'))
+      labels.push_back(text->text);
+  }
+  std::ranges::sort(labels);
+  EXPECT_EQ(labels, (std::vector<std::string>{"-12", "-249", "-250"}));
 }
 
 TEST_F(AttacksTest, AnEngineerMendsTheHeadquartersWhileABarricadeCrumbles) {

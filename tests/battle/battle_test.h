@@ -17,6 +17,7 @@ class NotingView : public FightView {
   int defeats = 0;
   float inkAdded = 0;
   Callback<bool> reviveAnswer;
+  SkillAnswer skillAnswer;  ///< how the targeting pop-up would answer, once the player places or cancels
 
   void OpenVictory() override { ++victories; }
   void OpenDefeat() override { ++defeats; }
@@ -43,7 +44,9 @@ class NotingView : public FightView {
   void CardLight() override {}
   void CloseLight() override {}
   void ClearArrowBox() override {}
-  void OpenSkillPop(Placement, int, const CommanderSkillVO&, SkillAnswer) override {}
+  void OpenSkillPop(Placement, int, const CommanderSkillVO&, SkillAnswer answer) override {
+    skillAnswer = std::move(answer);
+  }
 };
 
 /// The real tables and rules, on an open field with bare units that hit directly.

@@ -1,3 +1,4 @@
+#include "content/maps/arena_maps.h"
 #include "content/maps/battlefield.h"
 #include "content/effects/commander_effects.h"
 #include "content/maps/map_plan.h"
@@ -19,7 +20,8 @@
 namespace ink {
 namespace {
 
-constexpr std::array kMaps{"Environment/meadow_1", "Environment/meadow_2", "Environment/meadow_3"};
+constexpr std::array kMaps{"Environment/meadow_1", "Environment/meadow_2", "Environment/meadow_3", "Environment/hive",
+                           "Environment/bossscene"};
 
 /// The battle's world as the game scene has it, with one map laid out at a time.
 class BattlefieldTest : public EngineTest {
@@ -28,6 +30,7 @@ class BattlefieldTest : public EngineTest {
     Screen::Instance().size = {750, 1334};
     content::RegisterHeadquarters();
     content::RegisterMeadowMaps();
+    content::RegisterArenaMaps();
     content::RegisterCommanderEffects();
     content::RegisterDefences();
     content::BuildBattlefield(Node::Create("Canvas"));

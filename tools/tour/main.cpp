@@ -75,14 +75,14 @@ void PaintStroke(RenderTexture& paint, std::initializer_list<Vec2> points) {
   }
 }
 
-/// Each meadow from the battle camera, with the headquarters; the first with a stroke and both armies.
+/// Each battlefield from the battle camera, with the headquarters; the first with a stroke and both armies.
 void TourMaps(const std::string& folder) {
   Driver driver({.launch = {.language = LanguageFromTag("en")}, .draws = true});
   Log::PrintToConsole(false);
   driver.Boot();
   Node& box = *Scene::Instance().Find("/SceneArrangementBox");
   RenderTexture paint({1024, 1024});
-  for (const char* map : {"meadow_1", "meadow_2", "meadow_3"}) {
+  for (const char* map : {"meadow_1", "meadow_2", "meadow_3", "hive", "bossscene"}) {
     for (Node* old : box.Children()) old->DestroyNow();
     Node& laid = Make(fmt::format("Environment/{}", map), &box);
     laid.Find("Ground")->Require<ModelView>().material.SetTexture("_PaintTex", &paint);

@@ -1,6 +1,6 @@
-#include "content/maps/arena_maps.h"
 #include "content/maps/battlefield.h"
 #include "content/effects/commander_effects.h"
+#include "content/maps/arena_maps.h"
 #include "content/maps/map_plan.h"
 #include "content/maps/meadow_maps.h"
 #include "content/units/defences.h"
@@ -93,8 +93,8 @@ TEST_F(BattlefieldTest, WavesComeFromSeveralSidesOutOfViewAndWalkToTheHeadquarte
 }
 
 /// A bonus boss starts where the parked headquarters stood and goes after the troops wherever they were drawn. At the
-/// bosses' greatest width, slowest pace and shortest reach, its arena's gates are wide enough for it all the way in, and
-/// it comes within reach of open ground all over the arena, gates and corners too.
+/// bosses' greatest width, slowest pace and shortest reach, its arena's gates are wide enough for it all the way in,
+/// and it comes within reach of open ground all over the arena, gates and corners too.
 TEST_F(BattlefieldTest, TheBonusBossFitsThroughItsArenaAndReachesTroopsAllOverIt) {
   constexpr float kYard = 12;  // where a gate's way meets the open middle
   constexpr std::array kTroops{Vec2(-22, 0),  Vec2(22, 0),  Vec2(0, -42), Vec2(-18, -36), Vec2(17, -40),
@@ -131,7 +131,8 @@ TEST_F(BattlefieldTest, TheBonusBossFitsThroughItsArenaAndReachesTroopsAllOverIt
     boss.maxSpeed = speed;
     boss.walking = true;
     Wait(2 * glm::length(troop) / speed + 3);
-    EXPECT_LT(glm::distance(OnGround(boss.Position()), OnGround(target.Position())), reach) << troop.x << ", " << troop.y;
+    EXPECT_LT(glm::distance(OnGround(boss.Position()), OnGround(target.Position())), reach)
+        << troop.x << ", " << troop.y;
     boss.GetNode().DestroyNow();
     target.DestroyNow();
   }

@@ -83,7 +83,8 @@ std::vector<Node*> PlaceArmy(float troops, float enemies, std::span<const char* 
   std::vector<Node*> placed;
   for (int i = 0; i < 7; ++i) {
     Node& friendly = *placed.emplace_back(&Node::Create("rifleman"));
-    friendly.SetPosition(Camera::Main()->ScreenToWorld({180.F + 70 * i, kScreenHeight - troops, kDepth}) * Vec3(1, 0, 1));
+    friendly.SetPosition(Camera::Main()->ScreenToWorld({180.F + 70 * i, kScreenHeight - troops, kDepth}) *
+                         Vec3(1, 0, 1));
     friendly.Add<ModelView>("Model/Unit/rifleman");
   }
   const float gap = 420.F / static_cast<float>(enemyCount);

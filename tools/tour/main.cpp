@@ -202,7 +202,7 @@ int main(int argc, char** argv) {
     ink::TourMaps(argv[1]);
     const std::string folder = argv[1];
     constexpr std::array kMeadow{"boulder", "haystack", "cart", "ruin", "bridge", "rock"};
-    constexpr std::array kHive{"hive_mound", "hive_spire", "husk", "root", "eggs", "rock_loam"};
+    constexpr std::array kHive{"hive_mound", "hive_spire", "husk", "eggs", "rock_loam"};
     constexpr std::array kQuarry{"cliff", "wall_ruin", "tower_ruin", "wreck", "pillar", "brazier"};
     constexpr std::array kQuarryToo{"crates", "rubble", "banner"};
     ink::TourProps(folder + "/props.png", kMeadow);

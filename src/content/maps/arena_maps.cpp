@@ -6,8 +6,9 @@
 namespace ink::content {
 namespace {
 
-/// The swarm's nest: ochre loam trodden into trails, combs, pools of resin, and mounds and chimneys of chewed clay
-/// round the edges. The trails come in from four ways, so that each wave of the event may come from elsewhere.
+/// The swarm's nest: ochre loam trodden into trails, combs and pools of resin, with mounds and chimneys of chewed clay
+/// and the husks of the fallen round the edges. The trails come in from four ways, so that each wave of the event may
+/// come from elsewhere.
 const MapPlan& Hive() {
   static const MapPlan plan{
       .ground = "hive",
@@ -33,8 +34,13 @@ const MapPlan& Hive() {
                 {31, 104, 10, 1},
                 {3, -54, 300, 1.1}}},
               {"husk", {{-17, -27, 130, 1}, {21, 29, 35, 1.1}, {-19, 86, 250, 1}, {30, 80, 300, 0.9}}},
-              {"rock_loam", {{14, -32, 70, 1}, {-25, 26, 210, 0.9}, {17, 72, 30, 0.8}, {-31, 38, 120, 1.2}}},
-              {"root", {{-8, 32, 20, 1}, {24, 13, 110, 1.1}, {-22, 2, 70, 1}, {9, -40, 160, 0.9}, {-28, 108, 40, 1.2}}},
+              {"rock_loam",
+               {{14, -32, 70, 1},
+                {-25, 26, 210, 0.9},
+                {17, 72, 30, 0.8},
+                {-31, 38, 120, 1.2},
+                {-8, 34, 20, 0.7},
+                {-28, 108, 40, 1.2}}},
               {"eggs",
                {{-22, -31, 0, 1.4},
                 {22, -33, 90, 1.3},

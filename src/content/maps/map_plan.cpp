@@ -53,7 +53,6 @@ const std::vector<PropKind>& Kinds() {
       {"hive_spire", {{Cylinder, {0, 2, 0}, {4.6F, 4, 4.6F}}}},
       {"husk", {{Cylinder, {0, 1, 0}, {5, 2, 5}}}},
       {"rock_loam", {{Cylinder, {0.6F, 1.2F, -0.3F}, {5, 2.4F, 5}}}},
-      {"root", {}},
       {"eggs", {}},
       {"cliff", {{Box, {0, 4, 0}, {15.6F, 8, 5.8F}}}},
       {"wall_ruin", {{Box, {0, 2.5F, 0}, {14, 5, 2.6F}}}},

@@ -2,6 +2,7 @@
 
 #include "content/effects/hazard_effects.h"
 #include "content/effects/nuke_effects.h"
+#include "content/maps/arena_maps.h"
 #include "content/maps/battlefield.h"
 #include "content/maps/meadow_maps.h"
 #include "content/scenes/scenes.h"
@@ -31,6 +32,7 @@ void Register(const Build& build) {
   RegisterBootScenes(build);
   RegisterHeadquarters();
   RegisterMeadowMaps();
+  RegisterArenaMaps();
   RegisterMainScene();
   RegisterTroops();
   RegisterEnemies();

@@ -1,8 +1,11 @@
 #include "content/maps/battlefield.h"
 #include "content/effects/commander_effects.h"
+#include "content/maps/arena_maps.h"
 #include "content/maps/map_plan.h"
 #include "content/maps/meadow_maps.h"
 #include "content/units/defences.h"
+#include "content/units/enemies.h"
+#include "data/levels/enemy_models.h"
 #include "platform/host/screen.h"
 #include "platform/host/window.h"
 #include "platform/navigation/path_agent.h"
@@ -19,7 +22,8 @@
 namespace ink {
 namespace {
 
-constexpr std::array kMaps{"Environment/meadow_1", "Environment/meadow_2", "Environment/meadow_3"};
+constexpr std::array kMaps{"Environment/meadow_1", "Environment/meadow_2", "Environment/meadow_3", "Environment/hive",
+                           "Environment/bossscene"};
 
 /// The battle's world as the game scene has it, with one map laid out at a time.
 class BattlefieldTest : public EngineTest {
@@ -28,6 +32,7 @@ class BattlefieldTest : public EngineTest {
     Screen::Instance().size = {750, 1334};
     content::RegisterHeadquarters();
     content::RegisterMeadowMaps();
+    content::RegisterArenaMaps();
     content::RegisterCommanderEffects();
     content::RegisterDefences();
     content::BuildBattlefield(Node::Create("Canvas"));
@@ -84,6 +89,52 @@ TEST_F(BattlefieldTest, WavesComeFromSeveralSidesOutOfViewAndWalkToTheHeadquarte
       EXPECT_LT(glm::length(OnGround(walkers[i]->Position())), kReach) << "from " << starts[i].x << ", " << starts[i].z;
       walkers[i]->GetNode().DestroyNow();
     }
+  }
+}
+
+/// A bonus boss starts where the parked headquarters stood and goes after the troops wherever they were drawn. At the
+/// bosses' greatest width, slowest pace and shortest reach, its arena's gates are wide enough for it all the way in,
+/// and it comes within reach of open ground all over the arena, gates and corners too.
+TEST_F(BattlefieldTest, TheBonusBossFitsThroughItsArenaAndReachesTroopsAllOverIt) {
+  constexpr float kYard = 12;  // where a gate's way meets the open middle
+  constexpr std::array kTroops{Vec2(-22, 0),  Vec2(22, 0),  Vec2(0, -42), Vec2(-18, -36), Vec2(17, -40),
+                               Vec2(-24, 72), Vec2(14, 72), Vec2(0, 92),  Vec2(-36, 12),  Vec2(-16, 40)};
+  content::RegisterEnemies();
+  float radius = 0;
+  float speed = std::numeric_limits<float>::max();
+  float reach = std::numeric_limits<float>::max();
+  for (const MonsterVO& row : BonusMonsterModel::Instance().Current().Rows()) {
+    Node& boss = Template::Load("Entity/BonusEnemy/" + row.ModelName).MakeInactive();
+    radius = std::max(radius, boss.Require<PathAgent>().radius);
+    boss.DestroyNow();
+    speed = std::min(speed, row.EnemySpeed * 10);
+    reach = std::min(reach, row.EnemyRange);
+  }
+  const Node& arena = Lay("Environment/bossscene");
+  Scene::Instance().Find("/Stronghold")->SetPosition(Vec3(1000));
+  PathGraph& graph = Scene::Instance().Find("/PathFinder")->Require<PathGraph>();
+  graph.Scan();
+
+  for (const Vec3& gate : BornPoints(arena)) {
+    const Vec2 from = OnGround(gate);
+    float narrowest = ClearanceField::kOpen;
+    for (float along = 0; along < glm::length(from) - kYard; along += 0.5F)
+      narrowest = std::min(narrowest, graph.Clearance().At(from - Direction(from) * along));
+    EXPECT_GE(narrowest, radius) << "the way in from " << gate.x << ", " << gate.z;
+  }
+  for (const Vec2& troop : kTroops) {
+    Node& target = Node::Create("troop");
+    target.SetPosition(content::FieldPoint(troop));
+    PathAgent& boss = Node::Create("boss").Add<PathAgent>();
+    boss.radius = radius;
+    boss.destination = target;
+    boss.maxSpeed = speed;
+    boss.walking = true;
+    Wait(2 * glm::length(troop) / speed + 3);
+    EXPECT_LT(glm::distance(OnGround(boss.Position()), OnGround(target.Position())), reach)
+        << troop.x << ", " << troop.y;
+    boss.GetNode().DestroyNow();
+    target.DestroyNow();
   }
 }
 

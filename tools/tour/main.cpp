@@ -75,32 +75,75 @@ void PaintStroke(RenderTexture& paint, std::initializer_list<Vec2> points) {
   }
 }
 
-/// Each meadow from the battle camera, with the headquarters; the first with a stroke and both armies.
+/// A line of riflemen at the screen's height `troops` and enemies at `enemies` (pixels from the top), for a picture.
+std::vector<Node*> PlaceArmy(float troops, float enemies, std::span<const char* const> enemyModels, float enemyScale,
+                             int enemyCount) {
+  constexpr float kScreenHeight = 1334;
+  constexpr float kDepth = 120;
+  std::vector<Node*> placed;
+  for (int i = 0; i < 7; ++i) {
+    Node& friendly = *placed.emplace_back(&Node::Create("rifleman"));
+    friendly.SetPosition(Camera::Main()->ScreenToWorld({180.F + 70 * i, kScreenHeight - troops, kDepth}) *
+                         Vec3(1, 0, 1));
+    friendly.Add<ModelView>("Model/Unit/rifleman");
+  }
+  const float gap = 420.F / static_cast<float>(enemyCount);
+  for (int i = 0; i < enemyCount; ++i) {
+    Node& enemy = *placed.emplace_back(&Node::Create("enemy"));
+    const float x = 200 + gap * (static_cast<float>(i) + 0.5F);
+    enemy.SetPosition(Camera::Main()->ScreenToWorld({x, kScreenHeight - enemies, kDepth + 50}) * Vec3(1, 0, 1));
+    enemy.SetAngles({0, 225, 0});
+    enemy.SetLocalScale(enemyScale);
+    enemy.Add<ModelView>(enemyModels[static_cast<std::size_t>(i) % enemyModels.size()]);
+  }
+  return placed;
+}
+
+/// Each battlefield from the battle camera, with the headquarters; the first meadow and the arenas also with a stroke
+/// and both armies.
 void TourMaps(const std::string& folder) {
   Driver driver({.launch = {.language = LanguageFromTag("en")}, .draws = true});
   Log::PrintToConsole(false);
   driver.Boot();
   Node& box = *Scene::Instance().Find("/SceneArrangementBox");
   RenderTexture paint({1024, 1024});
-  for (const char* map : {"meadow_1", "meadow_2", "meadow_3"}) {
+  const auto lay = [&](const char* map) {
     for (Node* old : box.Children()) old->DestroyNow();
     Node& laid = Make(fmt::format("Environment/{}", map), &box);
     laid.Find("Ground")->Require<ModelView>().material.SetTexture("_PaintTex", &paint);
     driver.Wait(0.3F);
+  };
+  for (const char* map : {"meadow_1", "meadow_2", "meadow_3", "hive", "bossscene"}) {
+    lay(map);
     driver.Shot(fmt::format("{}/{}.png", folder, map));
   }
-  PaintStroke(paint, {{150, 980}, {250, 940}, {350, 925}, {450, 930}, {560, 960}, {640, 1010}});
-  for (int i = 0; i < 7; ++i) {
-    Node& friendly = Node::Create("rifleman");
-    friendly.SetPosition(Camera::Main()->ScreenToWorld({180.F + 70 * i, 1334 - 700, 120}) * Vec3(1, 0, 1));
-    friendly.Add<ModelView>("Model/Unit/rifleman");
-    Node& enemy = Node::Create("enemy");
-    enemy.SetPosition(Camera::Main()->ScreenToWorld({200.F + 60 * i, 1334 - 330, 170}) * Vec3(1, 0, 1));
-    enemy.SetAngles({0, 225, 0});
-    enemy.Add<ModelView>("Model/Enemy/enemy_rifleman");
+  constexpr std::array kEnemies{"Model/Enemy/enemy_rifleman"};
+  constexpr std::array kSwarm{"Model/Enemy/beetle_small", "Model/Enemy/beetle_horn", "Model/Enemy/beetle_spitter"};
+  constexpr std::array kBoss{"Model/BonusEnemy/bonus_ape"};
+  constexpr float kEventSize = 1.5F;  // the event's beetles come larger than wave enemies
+  constexpr float kBossSize = 1.8F;
+  struct Army {
+    const char* map;
+    std::span<const char* const> enemies;
+    float size;
+    int count;
+  };
+  for (const Army& army : {Army{"meadow_3", kEnemies, 1, 7}, Army{"hive", kSwarm, kEventSize, 6},
+                           Army{"bossscene", kBoss, kBossSize, 1}}) {
+    lay(army.map);
+    paint.Clear();
+    PaintStroke(paint, {{150, 980}, {250, 940}, {350, 925}, {450, 930}, {560, 960}, {640, 1010}});
+    // A bonus fight parks the headquarters and puts its boss in the middle.
+    const bool bonus = army.count == 1;
+    Scene::Instance().Find("/Stronghold")->SetPosition(bonus ? Vec3(1000) : Vec3(0));
+    const std::vector<Node*> placed =
+        PlaceArmy(bonus ? 860 : 700, bonus ? 560 : 330, army.enemies, army.size, army.count);
+    driver.Wait(0.2F);
+    driver.Shot(fmt::format("{}/{}-stroke.png", folder, army.map));
+    for (Node* node : placed) node->DestroyNow();
   }
-  driver.Wait(0.2F);
-  driver.Shot(fmt::format("{}/meadow_3-stroke.png", folder));
+  Scene::Instance().Find("/Stronghold")->SetPosition({});
+  lay("meadow_3");
 
   const auto& headquarters = Scene::Instance().Find("/Stronghold")->Require<StrongholdEntity>();
   headquarters.shield->SetActive(true);
@@ -115,8 +158,8 @@ void TourMaps(const std::string& folder) {
   driver.Shot(fmt::format("{}/ink-burst.png", folder));
 }
 
-/// The scenery up close, from the battle camera's direction.
-void TourProps(const std::string& folder) {
+/// The scenery up close, from the battle camera's direction, six pieces to a picture on bare ground.
+void TourProps(const std::string& file, std::span<const char* const> props) {
   constexpr float kCloser = 0.5F;
   Driver driver({.launch = {.language = LanguageFromTag("en")}, .draws = true});
   Log::PrintToConsole(false);
@@ -127,16 +170,15 @@ void TourProps(const std::string& folder) {
   camera.GetNode().SetPosition(camera.GetNode().Position() * kCloser);
   camera.nearPlane = 1;
   Make("Environment/meadow_3", Scene::Instance().Find("/SceneArrangementBox")).Find("Scenery")->SetActive(false);
-  constexpr std::array kProps{"boulder", "haystack", "cart", "ruin", "bridge", "rock"};
-  for (std::size_t i = 0; i < kProps.size(); ++i) {
+  for (std::size_t i = 0; i < props.size(); ++i) {
     const Vec2 place{(static_cast<float>(i % 3) - 1) * 12, i < 3 ? 10.F : -8.F};
-    Node& prop = Node::Create(kProps[i]);
+    Node& prop = Node::Create(props[i]);
     prop.SetPosition(content::FieldPoint(place));
     prop.SetAngles({0, 10, 0});
-    prop.Add<ModelView>(fmt::format("Model/Prop/{}", kProps[i]));
+    prop.Add<ModelView>(fmt::format("Model/Prop/{}", props[i]));
   }
   driver.Wait(0.2F);
-  driver.Shot(fmt::format("{}/props.png", folder));
+  driver.Shot(file);
 }
 
 /// Every model side by side, drawn while a run is up for the fonts and resources.
@@ -158,7 +200,15 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(argv[1]);
     for (const char* language : {"en", "zh-Hans", "ru"}) ink::Tour(argv[1], language);
     ink::TourMaps(argv[1]);
-    ink::TourProps(argv[1]);
+    const std::string folder = argv[1];
+    constexpr std::array kMeadow{"boulder", "haystack", "cart", "ruin", "bridge", "rock"};
+    constexpr std::array kHive{"hive_mound", "hive_spire", "husk", "eggs", "rock_loam"};
+    constexpr std::array kQuarry{"cliff", "wall_ruin", "tower_ruin", "wreck", "pillar", "brazier"};
+    constexpr std::array kQuarryToo{"crates", "rubble", "banner"};
+    ink::TourProps(folder + "/props.png", kMeadow);
+    ink::TourProps(folder + "/props-hive.png", kHive);
+    ink::TourProps(folder + "/props-quarry.png", kQuarry);
+    ink::TourProps(folder + "/props-quarry-2.png", kQuarryToo);
     ink::ContactSheet(argv[1]);
   } catch (const std::exception& error) {
     fmt::print(stderr, "{}\n", error.what());

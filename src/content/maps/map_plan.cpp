@@ -49,6 +49,20 @@ const std::vector<PropKind>& Kinds() {
       {"flowers", {}},
       {"flowers_yellow", {}},
       {"bridge", {}},
+      {"hive_mound", {{Cylinder, {0, 2, 0}, {8.4F, 4, 8.4F}}}},
+      {"hive_spire", {{Cylinder, {0, 2, 0}, {4.6F, 4, 4.6F}}}},
+      {"husk", {{Cylinder, {0, 1, 0}, {5, 2, 5}}}},
+      {"rock_loam", {{Cylinder, {0.6F, 1.2F, -0.3F}, {5, 2.4F, 5}}}},
+      {"eggs", {}},
+      {"cliff", {{Box, {0, 4, 0}, {15.6F, 8, 5.8F}}}},
+      {"wall_ruin", {{Box, {0, 2.5F, 0}, {14, 5, 2.6F}}}},
+      {"tower_ruin", {{Cylinder, {0, 3, 0}, {8, 6, 8}}}},
+      {"wreck", {{Box, {0, 1.2F, 0}, {4.6F, 2.4F, 7.4F}}}},
+      {"pillar", {{Box, {-0.5F, 1.2F, 0.3F}, {11, 2.4F, 3}}}},
+      {"crates", {{Box, {0, 1.5F, 0}, {4.4F, 3, 2.4F}}}},
+      {"brazier", {{Box, {0, 1, 0}, {2.4F, 2, 2.4F}}}},
+      {"rubble", {}},
+      {"banner", {}},
   };
   return kinds;
 }

@@ -27,8 +27,8 @@ constexpr float kPenTexels = 5;
 // The preview stage lies far below the battlefield, where no other camera looks.
 constexpr Vec3 kStage{0, -300, 0};
 /// In front of a preview that faces the viewer, a little above its middle, so that it stands in the upper half.
-constexpr Vec3 kStageEye{0, 7, -52};
-constexpr Vec3 kStageLook{0, 2.6F, 0};
+constexpr Vec3 kStageEye{0, 14, -50};
+constexpr Vec3 kStageLook{0, 2.4F, 0};
 /// Above the interface camera: the preview over the pages, its canvas over the preview.
 constexpr int kModelCamOrder = 2;
 constexpr int kModelCanvasCamOrder = 3;

@@ -1,5 +1,6 @@
 #include "battle_ui/main_map.h"
 
+#include "battle_ui/bouns_page.h"
 #include "battle_ui/fight_start.h"
 #include "battle_ui/main_canvas.h"
 #include "battle_ui/map_node.h"
@@ -81,11 +82,10 @@ void MainMap::StartClick() {
   if (const Ref<PoolManager> pool = PoolManager::Instance()) pool->Clear<ParticleEffect>();
   const LevelVO* row = LevelsModel::Instance().GetLevelsById(GameData::CurrentLevel());
   const int bonus = row != nullptr ? row->BonusLevelID : -1;
-  const Template* bonusPage = Template::Find("UI/BounsPage");
-  if (bonusPage != nullptr && bonus != -1 && GameData::GetBonusState(bonus) == 0 &&
-      ABTest::FixedConfig().bonusLevel != 0 && ZOManager::Instance().IsADReady("mission_mfzs")) {
+  if (bonus != -1 && GameData::GetBonusState(bonus) == 0 && ABTest::FixedConfig().bonusLevel != 0 &&
+      ZOManager::Instance().IsADReady(BounsPage::kVideo)) {
     started = true;
-    bonusPage->Make(&MainCanvas::Instance()->GetNode());
+    Make("UI/BounsPage", &MainCanvas::Instance()->GetNode());
     GetNode().Destroy();
     return;
   }

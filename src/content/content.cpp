@@ -10,6 +10,7 @@
 #include "content/ui/chapter_map.h"
 #include "content/ui/fight_hud.h"
 #include "content/ui/home_screen.h"
+#include "content/ui/mode_pages.h"
 #include "content/ui/results.h"
 #include "content/ui/settings.h"
 #include "content/ui/widgets.h"
@@ -28,6 +29,7 @@ void Register(const Build& build) {
   RegisterResults();
   RegisterBattlePops();
   RegisterChapterMaps();
+  RegisterModePages();
   RegisterPublisherPanels();
   RegisterBootScenes(build);
   RegisterHeadquarters();

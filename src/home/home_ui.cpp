@@ -5,6 +5,7 @@
 #include "battle/field/commander_box.h"
 #include "battle/field/defence_boxes.h"
 #include "battle/fight_manager.h"
+#include "battle_ui/event_page.h"
 #include "battle_ui/fight_start.h"
 #include "battle_ui/fight_ui.h"
 #include "battle_ui/main_canvas.h"
@@ -33,12 +34,15 @@ constexpr int kGemIcons = 20;
 constexpr int kFirstChapterEnd = 20;
 constexpr int kChapterLength = 20;
 constexpr int kLaterChapterMaps = 4;
+/// The event's button shows after this level, some time before the event opens.
+constexpr int kEventButtonAfter = 8;
 
 }  // namespace
 
 void HomeUI::OnFirstFrame() {
   fightStart->onClick.Connect(this, &HomeUI::FightStartClick);
   mapBtn->onClick.Connect(this, &HomeUI::MapOpenClick);
+  eventButton->onClick.Connect(this, &HomeUI::EventClick);
   ZOManager& sdk = ZOManager::Instance();
   if (!sdk.reportInMain) {
     sdk.reportInMain = true;
@@ -72,12 +76,14 @@ void HomeUI::UpdateUI() {
   mapBtn->SetActive(bigMap);
   CoinText->text = fmt::format("{}", GameData::Coin());
   DiamText->text = fmt::format("{}", GameData::Diam());
+  eventButton->SetActive(GameData::CurrentLevel() > kEventButtonAfter);
   ShowTreasure();
   ShowRed();
 }
 
 void HomeUI::ShowRed() {
-  // The red dots belong to the card, wheel, event and pass buttons, which join the home screen with their screens.
+  // The dots of the card, wheel and pass buttons join the home screen with their screens.
+  eventRed->SetActive(GameData::EventCount() > 0 && GameData::CurrentLevel() > EventPage::kLockedUpTo);
 }
 
 void HomeUI::ShowTreasure() {
@@ -99,10 +105,8 @@ void HomeUI::FightStartClick() {
   const int level = GameData::CurrentLevel();
   const LevelVO* row = LevelsModel::Instance().GetLevelsById(level);
   const int bonus = row != nullptr ? row->BonusLevelID : -1;
-  const Template* bonusPage = Template::Find("UI/BounsPage");
-  if (bonus != -1 && GameData::GetBonusState(bonus) == 0 && ABTest::FixedConfig().bonusLevel != 0 &&
-      bonusPage != nullptr) {
-    bonusPage->Make(&MainCanvas::Instance()->GetNode());
+  if (bonus != -1 && GameData::GetBonusState(bonus) == 0 && ABTest::FixedConfig().bonusLevel != 0) {
+    Make("UI/BounsPage", &MainCanvas::Instance()->GetNode());
   } else {
     StartLevelFight();
   }
@@ -117,5 +121,7 @@ void HomeUI::MapOpenClick() {
           : fmt::format("UI/Map{}", (level - kFirstChapterEnd - 1) / kChapterLength % kLaterChapterMaps + 2);
   Template::Load(map).Make(&MainCanvas::Instance()->GetNode());
 }
+
+void HomeUI::EventClick() { Make("UI/EventPage", &MainCanvas::Instance()->GetNode()); }
 
 }  // namespace ink

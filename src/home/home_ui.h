@@ -20,6 +20,8 @@ class HomeUI : public Component {
   Ref<Text> DiamText;
   Ref<Button> fightStart;
   Ref<Button> mapBtn;
+  Ref<Button> eventButton;
+  Ref<Node> eventRed;
 
   /// Redraws the whole screen.
   void UpdateUI();
@@ -33,6 +35,7 @@ class HomeUI : public Component {
 
   void FightStartClick();
   void MapOpenClick();
+  void EventClick();
 
   void OnFirstFrame() override;
   void OnEnabled() override;

@@ -51,6 +51,17 @@ Button& AddMainAction(Node& home, const char* name, const char* key, const char*
   return button;
 }
 
+/// The way to the challenge event, on the right across from the crates, with a dot while tries are left.
+void AddEventButton(Node& home, HomeUI& ui) {
+  Button& button = AddIconButton(home, "eventButton", At(kRightSide, -84, 120, 128, 128), "event_button");
+  Node& face = button.GetNode();
+  AddIcon(face, "icon", At(0, 10, 96, 96), "event_beetle");
+  Node& label = AddPanel(face, "label", At(kBottom, 0, 2, 150, 46), "pill").GetNode();
+  AddCaption(label, "Text", Fill(12, 4, 12, 7), "ui_home_event", {.size = 24});
+  ui.eventRed = AddIcon(face, "eventRed", At(kTopRight, -12, -12, 40, 40), "red_dot").GetNode();
+  ui.eventButton = button;
+}
+
 void BuildFlyIcon(Node& root, const char* sprite) {
   Put(root, At(0, 0, kIconSize.x, kIconSize.y));
   AddIcon(root, "icon", Fill(), sprite);
@@ -82,6 +93,7 @@ void AddHomeScreen(Node& canvas, MainCanvas& root) {
 
   home.fightStart = AddMainAction(node, "fightStart", "ui_home_battle", "swords");
   home.mapBtn = AddMainAction(node, "mapBtn", "ui_home_battle", "map");
+  AddEventButton(node, home);
 }
 
 void RegisterHomeScreen() {

@@ -32,13 +32,6 @@ constexpr int kBonusId = 1;
 
 class ModePagesTest : public BattleUiTest {
  protected:
-  ModePagesTest() {
-    // The boss's and the event's battlefields may not exist yet: stand-ins show which one a fight asked for.
-    for (const char* map : {"Environment/bossscene", "Environment/hive"}) {
-      if (Template::Find(map) == nullptr) Template::Register(map, [](Node&) {});
-    }
-  }
-
   /// Back on the home screen, with no fight running and no toast left.
   void LeaveFight() {
     // The reinforcements' offer that opens a fight would have to be answered before the back button.

@@ -5,6 +5,7 @@
 
 #include "battle/entity_manager.h"
 #include "battle/fight_manager.h"
+#include "battle/units/bonus_enemy_entity.h"
 #include "battle/units/enemy_entity.h"
 #include "battle/units/stronghold_entity.h"
 #include "battle_ui/main_canvas.h"
@@ -25,6 +26,10 @@ constexpr float kNearest = 12;
 constexpr float kFarthest = 32;
 constexpr int kFewestTroops = 3;
 constexpr int kMostTroops = 10;
+/// In a bonus fight there is no headquarters to guard: lines go across the boss's side that faces the middle of the
+/// arena (the camera, when it stands there), as if a headquarters stood this far from it.
+constexpr float kBossStandOff = 40;
+constexpr float kArenaMiddle = 8;
 
 /// The same vector on the ground.
 Vec3 Level(Vec3 vector) { return {vector.x, 0, vector.z}; }
@@ -32,8 +37,8 @@ Vec3 Level(Vec3 vector) { return {vector.x, 0, vector.z}; }
 bool IsUp(std::string_view name) { return !Driver::FindAll(name).empty(); }
 
 /// The living enemy nearest the headquarters, if any.
-const EnemyEntity* NearestThreat(Vec3 headquarters) {
-  const EnemyEntity* nearest = nullptr;
+const EntityBase* NearestThreat(Vec3 headquarters) {
+  const EntityBase* nearest = nullptr;
   float best = 0;
   for (const Ref<EnemyEntity>& entry : EntityManager::Instance().enemyEntitiePrepareList) {
     const EnemyEntity* enemy = entry.Get();
@@ -81,10 +86,20 @@ FightPlayer::Result FightPlayer::Run(float limit, bool failLate) {
 
 bool FightPlayer::Stroke() {
   const Ref<MainCanvas> canvas = MainCanvas::Instance();
-  const Ref<StrongholdEntity> headquarters = EntityManager::Instance().strongHold;
+  const EntityManager& units = EntityManager::Instance();
+  const Ref<StrongholdEntity> headquarters = units.strongHold;
   if (!canvas || !headquarters || !canvas->canDraw || canvas->costInk <= 0) return false;
-  const Vec3 home = headquarters->GetNode().Position();
-  const EnemyEntity* threat = NearestThreat(home);
+  Vec3 home = headquarters->GetNode().Position();
+  const EntityBase* threat = NearestThreat(home);
+  if (FightManager::Instance().isFightBouns && units.enemyBoss && units.enemyBoss->IsOnField()) {
+    threat = units.enemyBoss.Get();
+    Vec3 side = Level(-threat->Position());
+    if (glm::length(side) < kArenaMiddle) {
+      const Camera* camera = Camera::Main();
+      side = camera != nullptr ? Level(camera->GetNode().Position()) : Vec3(0, 0, -1);
+    }
+    home = threat->Position() + glm::normalize(side) * kBossStandOff;
+  }
   if (threat == nullptr) return false;
 
   const int affordable = static_cast<int>(canvas->RestInk / canvas->costInk);

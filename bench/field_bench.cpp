@@ -1,6 +1,9 @@
 #include <benchmark/benchmark.h>
 
+#include <string>
+
 #include "app/build_info.h"
+#include "content/maps/arena_maps.h"
 #include "content/maps/meadow_maps.h"
 #include "platform/engine.h"
 #include "platform/navigation/path_graph.h"
@@ -9,17 +12,20 @@
 namespace ink {
 namespace {
 
-/// The path graph's scan of the meadow with the most obstacles (the stream is a chain of them), as after a change of
-/// map or a meteor.
-void Rescan(benchmark::State& state) {
+/// The path graph's scan of a battlefield, as after a change of map or a meteor. The meadow's stream is a chain of
+/// obstacles; the nest and the quarry have the most scenery.
+void Rescan(benchmark::State& state, const char* map) {
   Engine engine{{.assetFolder = DefaultAssetFolder(), .seed = 1}};
   content::RegisterMeadowMaps();
-  Make("Environment/meadow_2");
+  content::RegisterArenaMaps();
+  Make(std::string("Environment/") + map);
   PathGraph& graph = Node::Create("PathFinder").Add<PathGraph>();
   engine.Step();
   for ([[maybe_unused]] auto round : state) graph.Scan();
 }
-BENCHMARK(Rescan)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Rescan, meadow_2, "meadow_2")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Rescan, hive, "hive")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Rescan, bossscene, "bossscene")->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace ink

@@ -44,6 +44,14 @@ void BounsPage::OnFirstFrame() {
     Lower(*noBtn, kNoBannerNoDrop);
   }
   InitPage();
+  if (!offered) {
+    // Above the table's last level each lookup draws another row, which may have no bonus level for the page to
+    // offer: a boss fight then would have no boss, so the fight that the player asked for starts instead.
+    answered = true;
+    StartLevelFight();
+    GetNode().Destroy();
+    return;
+  }
   OfferInterstitial(true);
 }
 
@@ -62,6 +70,7 @@ void BounsPage::InitPage() {
   diamText->text = fmt::format("X{}", row->BonusLevelGems);
   coinText->text = fmt::format("X{}", row->BonusLevelCoin);
   _BonusLevel = *row;
+  offered = true;
 }
 
 void BounsPage::FightClick() {

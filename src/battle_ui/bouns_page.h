@@ -43,6 +43,8 @@ class BounsPage : public Component {
   void OnVideo(bool watched);
   /// The id of the bonus level on offer, or -1.
   int bonusId = -1;
+  /// Whether the lookup found a bonus level to offer.
+  bool offered = false;
   bool answered = false;
 };
 

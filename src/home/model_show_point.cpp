@@ -54,8 +54,11 @@ Node& ModelShowPoint::ShowTowerModel(const std::string& path, float size) {
 }
 
 void ModelShowPoint::ClearModel() {
-  if (preview) preview->Destroy();
-  preview = {};
+  // One on its way out goes too, so that the next preview never stands beside it.
+  for (Ref<Node>* model : {&preview, &leaving}) {
+    if (*model) (*model)->Destroy();
+    *model = {};
+  }
 }
 
 void ModelShowPoint::ClearModel(float desTime) {

@@ -35,7 +35,7 @@ class ModelShowPoint : public SceneSingleton<ModelShowPoint> {
 
   /// Shows the model template at `path`, `size` times its own size, in place of any preview before it.
   Node& ShowTowerModel(const std::string& path, float size);
-  /// Takes the preview away at the end of the frame and leaves the stage as it is.
+  /// Takes the preview, and one on its way out, away at the end of the frame and leaves the stage as it is.
   void ClearModel();
   /// Takes the preview away after `desTime` seconds, and the stage with it unless another preview is up by then.
   void ClearModel(float desTime);

@@ -117,6 +117,24 @@ TEST_F(ModePagesTest, TheBonusPageShowsTheBossAndStartsTheFightThatWasChosen) {
   }
 }
 
+TEST_F(ModePagesTest, ABonusPageWhoseLookupFindsNoBonusLevelStartsTheLevelInstead) {
+  // Above the table's last level the page's own lookup may draw a row without the bonus level that its opener saw.
+  constexpr int kPlainLevel = 3;
+  ASSERT_EQ(LevelsModel::Instance().GetLevelsById(kPlainLevel)->BonusLevelID, -1);
+  GameData::SetCurrentLevel(kPlainLevel);
+  GameData::SetTotalLevel(kPlainLevel);
+  GameData::SetBonusState(kBonusId, 0);
+  Template::Load("UI/BounsPage").Make(&canvas.GetNode());
+  driver.Frames(2);
+  EXPECT_TRUE(Driver::FindAll("BounsPage").empty());
+  EXPECT_TRUE(canvas.fightUI->IsActive());
+  EXPECT_TRUE(fight.IsNormalFight());
+  EXPECT_GT(fight.waveMaxCount, 0);
+  EXPECT_FALSE(stage.modelCam->IsActive());
+  EXPECT_EQ(GameData::GetBonusState(kBonusId), 0);
+  LeaveFight();
+}
+
 TEST_F(ModePagesTest, TheEventOpensAfterTheFirstChapterAndItsButtonShowsBeforeThat) {
   const struct {
     int level;

@@ -85,6 +85,9 @@ TEST_F(ModelShowPointTest, ClearingAfterAWaitTakesTheStageAwayUnlessAnotherPrevi
   const Ref<Node> leaving = stage.ShowTowerModel("Entity/BonusEnemy/bonus_ape", 1);
   stage.ClearModel(0.1F);
   const Ref<Node> next = stage.ShowTowerModel("Entity/Commander/commander_captain", 2.5F);
+  driver.Frames(1);
+  EXPECT_FALSE(leaving);  // never two models on the stage
+  EXPECT_EQ(LiveChildren(), 1);
   driver.Wait(0.2F);
   EXPECT_FALSE(leaving);
   EXPECT_TRUE(next);

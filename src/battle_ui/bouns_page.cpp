@@ -4,17 +4,17 @@
 
 #include "battle/animation/anim_base.h"
 #include "battle_ui/fight_start.h"
+#include "battle_ui/main_canvas.h"
+#include "battle_ui/result_panel.h"
 #include "core/widgets/global_game_tip.h"
 #include "data/levels/enemy_models.h"
 #include "data/save/game_data.h"
 #include "home/model_show_point.h"
-#include "platform/publisher/publisher.h"
 #include "platform/scene/rect.h"
+#include "platform/scene/template.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
 #include "sdk/plugin_manager.h"
-#include "sdk/zo_channel.h"
-#include "sdk/zo_manager.h"
 
 namespace ink {
 namespace {
@@ -26,11 +26,7 @@ void Lower(Button& button, float units) {
 
 /// The oppo channel shows the page's interstitial as the page opens, the others as it is declined.
 void OfferInterstitial(bool onOppo) {
-  if ((ZOChannel::Instance().GetChannel() == Channel::oppo) != onOppo) return;
-  const int level = GameData::CurrentLevel();
-  if (Publisher::Instance().IsInterstitialPermitted(BounsPage::kInterstitial, level)) {
-    ZOManager::Instance().ShowAD(BounsPage::kInterstitial);
-  }
+  ResultPanel::Interstitial(BounsPage::kInterstitial, GameData::CurrentLevel(), onOppo);
 }
 
 }  // namespace
@@ -55,10 +51,18 @@ void BounsPage::OnFirstFrame() {
   OfferInterstitial(true);
 }
 
+BounsPage& BounsPage::Open(int bonusLevelId) {
+  auto& page = Make<BounsPage>("UI/BounsPage", &MainCanvas::Instance()->GetNode());
+  page.bonusId = bonusLevelId;
+  return page;
+}
+
 void BounsPage::InitPage() {
-  const LevelVO* level = LevelsModel::Instance().GetLevelsById(GameData::CurrentLevel());
-  bonusId = level != nullptr ? level->BonusLevelID : -1;
-  const BonusLevelVO* row = BonusLevelModel::Instance().GetBonusLevelById(bonusId);
+  if (!bonusId) {
+    const LevelVO* level = LevelsModel::Instance().GetLevelsById(GameData::CurrentLevel());
+    bonusId = level != nullptr ? level->BonusLevelID : -1;
+  }
+  const BonusLevelVO* row = BonusLevelModel::Instance().GetBonusLevelById(*bonusId);
   if (row == nullptr) return;
   if (const MonsterVO* boss = BonusMonsterModel::Instance().GetBonusMonsterById(row->BonusLevelMonster)) {
     Node& model = ModelShowPoint::Instance()->ShowTowerModel("Entity/BonusEnemy/" + boss->ModelName, kBossSize);
@@ -86,8 +90,8 @@ void BounsPage::OnVideo(bool watched) {
   }
   answered = true;
   PluginManager::Instance().Event_AdsPos("bounsLevel");
-  GameData::SetBonusState(bonusId, 1);
-  StartBonusFight(bonusId);
+  GameData::SetBonusState(*bonusId, 1);
+  StartBonusFight(*bonusId);
   ModelShowPoint::Instance()->ClearModel(kBossLinger);
   GetNode().Destroy();
 }
@@ -95,7 +99,7 @@ void BounsPage::OnVideo(bool watched) {
 void BounsPage::NoClick() {
   if (answered) return;
   answered = true;
-  GameData::SetBonusState(bonusId, -1);
+  GameData::SetBonusState(*bonusId, -1);
   StartLevelFight();
   ModelShowPoint::Instance()->ClearModel(kBossLinger);
   GetNode().Destroy();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "data/levels/level_models.h"
 #include "platform/scene/component.h"
 
@@ -33,6 +35,10 @@ class BounsPage : public Component {
 
   BonusLevelVO _BonusLevel;
 
+  /// Opens the page under the root canvas for the bonus level that the opener found on offer. Above the table's last
+  /// level each lookup of a level draws another row, so the page does not look the level up again.
+  static BounsPage& Open(int bonusLevelId);
+
   void InitPage();
   void FightClick();
   void NoClick();
@@ -41,8 +47,8 @@ class BounsPage : public Component {
 
  private:
   void OnVideo(bool watched);
-  /// The id of the bonus level on offer, or -1.
-  int bonusId = -1;
+  /// The id of the bonus level on offer; until an opener gives one, the current level's.
+  std::optional<int> bonusId;
   /// Whether the lookup found a bonus level to offer.
   bool offered = false;
   bool answered = false;

@@ -85,7 +85,7 @@ void MainMap::StartClick() {
   if (bonus != -1 && GameData::GetBonusState(bonus) == 0 && ABTest::FixedConfig().bonusLevel != 0 &&
       ZOManager::Instance().IsADReady(BounsPage::kVideo)) {
     started = true;
-    Make("UI/BounsPage", &MainCanvas::Instance()->GetNode());
+    BounsPage::Open(bonus);
     GetNode().Destroy();
     return;
   }

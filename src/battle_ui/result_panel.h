@@ -22,6 +22,9 @@ class ResultPanel : public PopupBase {
   /// Has paid, or is waiting for a video to answer.
   bool IsSettled() const { return paid || videoPending; }
 
+  /// Shows the interstitial if the publisher permits it at the level and the channel is (or is not) oppo.
+  static void Interstitial(std::string_view placement, int level, bool onOppo);
+
  protected:
   /// The plain claim's button is unseen and dead until it fades in: at once, or after a wait while a video is on offer.
   void RevealReceive(Button& button, bool videoReady);
@@ -40,8 +43,6 @@ class ResultPanel : public PopupBase {
   static void NextMap();
   /// Hides the HUD and shows the home screen; false when the root canvas has gone.
   static bool ReturnHome();
-  /// Shows the interstitial if the publisher permits it at the level and the channel is (or is not) oppo.
-  static void Interstitial(std::string_view placement, int level, bool onOppo);
 
  private:
   bool paid = false;

@@ -5,6 +5,7 @@
 #include "battle/field/commander_box.h"
 #include "battle/field/defence_boxes.h"
 #include "battle/fight_manager.h"
+#include "battle_ui/bouns_page.h"
 #include "battle_ui/event_page.h"
 #include "battle_ui/fight_start.h"
 #include "battle_ui/fight_ui.h"
@@ -106,7 +107,7 @@ void HomeUI::FightStartClick() {
   const LevelVO* row = LevelsModel::Instance().GetLevelsById(level);
   const int bonus = row != nullptr ? row->BonusLevelID : -1;
   if (bonus != -1 && GameData::GetBonusState(bonus) == 0 && ABTest::FixedConfig().bonusLevel != 0) {
-    Make("UI/BounsPage", &MainCanvas::Instance()->GetNode());
+    BounsPage::Open(bonus);
   } else {
     StartLevelFight();
   }

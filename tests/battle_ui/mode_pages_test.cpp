@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include <string>
 
 #include "battle/field/scene_arrangement_box.h"
@@ -11,6 +13,7 @@
 #include "core/widgets/global_game_tip.h"
 #include "data/global_model.h"
 #include "data/levels/enemy_models.h"
+#include "data/levels/level_models.h"
 #include "data/save/game_data.h"
 #include "home/home_ui.h"
 #include "home/model_show_point.h"
@@ -117,13 +120,26 @@ TEST_F(ModePagesTest, TheBonusPageShowsTheBossAndStartsTheFightThatWasChosen) {
   }
 }
 
-TEST_F(ModePagesTest, ABonusPageWhoseLookupFindsNoBonusLevelStartsTheLevelInstead) {
-  // Above the table's last level the page's own lookup may draw a row without the bonus level that its opener saw.
+TEST_F(ModePagesTest, APageOffersTheBonusLevelItsOpenerFoundAndStartsTheLevelWhenThereIsNone) {
   constexpr int kPlainLevel = 3;
   ASSERT_EQ(LevelsModel::Instance().GetLevelsById(kPlainLevel)->BonusLevelID, -1);
   GameData::SetCurrentLevel(kPlainLevel);
   GameData::SetTotalLevel(kPlainLevel);
   GameData::SetBonusState(kBonusId, 0);
+
+  // Above the table's last level each lookup draws another row, so the page keeps to what its opener found.
+  constexpr int kOffered = 2;
+  const BonusLevelVO& offered = *BonusLevelModel::Instance().GetBonusLevelById(kOffered);
+  BounsPage& page = BounsPage::Open(kOffered);
+  driver.Frames(2);
+  EXPECT_EQ(page._BonusLevel.BonusLevelID, kOffered);
+  EXPECT_EQ(page.coinText->text, fmt::format("X{}", offered.BonusLevelCoin));
+  page.NoClick();
+  EXPECT_EQ(GameData::GetBonusState(kOffered), -1);
+  LeaveFight();
+  driver.Frames(12);  // the boss leaves the stage
+
+  // A page that is given no offer looks the level up, and one that finds no bonus level starts the level's fight.
   Template::Load("UI/BounsPage").Make(&canvas.GetNode());
   driver.Frames(2);
   EXPECT_TRUE(Driver::FindAll("BounsPage").empty());

@@ -31,6 +31,8 @@ using GlobalNum = Enums::GlobalNum;
 
 constexpr float kSecondsPerHour = 3600;
 constexpr std::string_view kRateKey = "ui_pop_idlereward_output";
+/// Significant digits of the coin rate: what a float holds, so that 194.4 does not show as 194.40001.
+constexpr int kRateDigits = 6;
 
 HomeUI* Home() {
   const Ref<MainCanvas> canvas = MainCanvas::Instance();
@@ -89,7 +91,7 @@ void EarningsPop::InitUI() {
   const LocalizationControl& texts = LocalizationControl::Instance();
   const float coinRate = coinsPerSecond * levelCoin * kSecondsPerHour;
   const auto gemRate = static_cast<int>(gemsPerSecond * kSecondsPerHour);
-  incrementalCoinText->text = texts.Format(kRateKey, {fmt::format("{}", coinRate)});
+  incrementalCoinText->text = texts.Format(kRateKey, {fmt::format("{:.{}g}", coinRate, kRateDigits)});
   incrementalDiamText->text = texts.Format(kRateKey, {std::to_string(gemRate)});
   texts.SetTextFont(incrementalCoinText.Get());
   texts.SetTextFont(incrementalDiamText.Get());

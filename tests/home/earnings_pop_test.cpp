@@ -88,7 +88,7 @@ TEST_F(EarningsTest, ShowsWhatPiledUpAndTheRatesAndPaysItOutByTouch) {
   EXPECT_EQ(pop.curCoinText->text, std::to_string(kCoinsIn2Hours));
   EXPECT_EQ(pop.curDiamText->text, std::to_string(kGemsIn2Hours));
   // 0.0006 x 84 x 3600 an hour, in single precision, and 0.0008 x 3600 = 2.88 cut to a whole number.
-  EXPECT_THAT(pop.incrementalCoinText->text, testing::StartsWith("+181.44"));
+  EXPECT_THAT(pop.incrementalCoinText->text, testing::StartsWith("+181.44/"));
   EXPECT_THAT(pop.incrementalDiamText->text, testing::StartsWith("+2/"));
   for (const Text* text : {&*pop.curCoinText, &*pop.incrementalCoinText, &*pop.incrementalDiamText}) {
     EXPECT_FALSE(text->Overflows()) << text->text;

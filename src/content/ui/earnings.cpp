@@ -14,7 +14,7 @@ namespace {
 constexpr Color kGold = Color::Hex(0xffd23f);
 constexpr Color kSky = Color::Hex(0x7cc8ff);
 constexpr Color kMint = Color::Hex(0x8fe39a);
-constexpr Vec2 kPopupSize{640, 860};
+constexpr Vec2 kPopupSize{640, 940};
 constexpr Vec2 kBottomRight{1, 0};
 
 /// What one kind of earnings shows: the amount piled up and how fast it grows.
@@ -40,21 +40,21 @@ void BuildEarningsPop(Node& root) {
   pop.closeBtn = frame.close;
 
   // The sack bobs gently above the amounts, to say that the troops keep earning.
-  Node& sack = AddIcon(panel, "sack", At(kTop, 0, -196, 170, 170), "idle_sack").GetNode();
+  Node& sack = AddIcon(panel, "sack", At(kTop, 0, -190, 156, 156), "idle_sack").GetNode();
   auto& bob = sack.Add<UiClip>();
   bob.Animate(sack, UiClip::Property::Scale, {{0, 1}, {0.8F, 1.06F}, {1.6F, 1}});
-  AddCaption(panel, "txtTip", At(kTop, 0, -312, 560, 76), "ui_pop_idlereward_tip",
+  AddCaption(panel, "txtTip", At(kTop, 0, -302, 560, 72), "ui_pop_idlereward_tip",
              {.size = 28, .color = kSky, .wrap = true});
 
-  const EarningsRow coins = AddEarningsRow(panel, "Coin", -424, "goldcoin");
+  const EarningsRow coins = AddEarningsRow(panel, "Coin", -414, "goldcoin");
   pop.curCoinText = coins.amount;
   pop.incrementalCoinText = coins.rate;
-  const EarningsRow gems = AddEarningsRow(panel, "Diam", -568, "gem");
+  const EarningsRow gems = AddEarningsRow(panel, "Diam", -562, "gem");
   pop.curDiamText = gems.amount;
   pop.incrementalDiamText = gems.rate;
 
   // The four-fold claim: a video, or a double-coin item while the player has one.
-  Button& trible = AddIconButton(panel, "tribleReceiveBtn", At(kBottom, 0, 196, 480, 124), "button_blue");
+  Button& trible = AddIconButton(panel, "tribleReceiveBtn", At(kBottom, 0, 214, 480, 124), "button_blue");
   pop.tribleReceiveBtn = trible;
   Node& face = trible.GetNode();
   pop.AdIcon = AddIcon(face, "AdIcon", At(kLeftSide, 66, 6, 78, 78), "video_badge").GetNode();
@@ -68,7 +68,7 @@ void BuildEarningsPop(Node& root) {
   auto& pulse = face.Add<UiClip>();
   pulse.Animate(face, UiClip::Property::Scale, {{0, 1}, {0.6F, 1.04F}, {1.2F, 1}});
 
-  Button& receive = AddButton(panel, "receiveBtn", At(kBottom, 0, 74, 300, 100), Hue::Green, "result_claim");
+  Button& receive = AddButton(panel, "receiveBtn", At(kBottom, 0, 82, 300, 100), Hue::Green, "result_claim");
   pop.receiveBtn = receive;
   pop.receiveGroup = receive.GetNode().Add<CanvasGroup>();
 }

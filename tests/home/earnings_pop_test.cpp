@@ -119,10 +119,10 @@ TEST_F(EarningsTest, EveryWayOfClaimingPaysWhatItShouldAndResetsOnlyTheClocksItP
     bool closes;
   } cases[] = {
       {"plain past the cap", 10 * kHour, 30 * kHour, 0, VideoMode::Watch, false, kCoinsAtCap, kGemsAtCap, 0, true},
-      {"four-fold with items", 2 * kHour, 2 * kHour, 2, VideoMode::None, true, 4 * kCoinsIn2Hours,
-       4 * kGemsIn2Hours, 1, true},
-      {"four-fold by video", 2 * kHour, 2 * kHour, 0, VideoMode::Watch, true, 4 * kCoinsIn2Hours, 4 * kGemsIn2Hours,
-       0, true},
+      {"four-fold with items", 2 * kHour, 2 * kHour, 2, VideoMode::None, true, 4 * kCoinsIn2Hours, 4 * kGemsIn2Hours, 1,
+       true},
+      {"four-fold by video", 2 * kHour, 2 * kHour, 0, VideoMode::Watch, true, 4 * kCoinsIn2Hours, 4 * kGemsIn2Hours, 0,
+       true},
       {"video not watched", 2 * kHour, 2 * kHour, 0, VideoMode::Fail, true, 0, 0, 0, false},
       {"gems only", 10, 2 * kHour, 0, VideoMode::Watch, false, 0, kGemsIn2Hours, 0, true},
       {"nothing, with an item", 10, 1, 1, VideoMode::Watch, true, 0, 0, 1, true},
@@ -182,7 +182,9 @@ TEST_F(EarningsTest, AClaimPaysOnceHoweverItsButtonsArePressedAndWheneverTheVide
     const char* presses;  // P the plain claim, F the four-fold one, all within one frame
     VideoMode videos;
     int times;
-  } cases[] = {{"PP", VideoMode::Watch, 1}, {"PF", VideoMode::Watch, 1}, {"FP", VideoMode::Manual, 4},
+  } cases[] = {{"PP", VideoMode::Watch, 1},
+               {"PF", VideoMode::Watch, 1},
+               {"FP", VideoMode::Manual, 4},
                {"FF", VideoMode::Manual, 4}};
   for (const auto& each : cases) {
     SCOPED_TRACE(each.presses);

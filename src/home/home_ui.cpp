@@ -11,6 +11,9 @@
 #include "battle_ui/fight_ui.h"
 #include "battle_ui/main_canvas.h"
 #include "core/pool_manager.h"
+#include "core/widgets/block_loading.h"
+#include "data/enums.h"
+#include "data/global_model.h"
 #include "data/levels/level_models.h"
 #include "data/save/game_data.h"
 #include "home/collect_effect.h"
@@ -19,6 +22,7 @@
 #include "platform/render/particle_effect.h"
 #include "platform/scene/template.h"
 #include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/text.h"
 #include "sdk/ab_test.h"
 #include "sdk/plugin_manager.h"
@@ -37,6 +41,8 @@ constexpr int kChapterLength = 20;
 constexpr int kLaterChapterMaps = 4;
 /// The event's button shows after this level, some time before the event opens.
 constexpr int kEventButtonAfter = 8;
+/// The lucky wheel and the idle earnings open after this level.
+constexpr int kIdleButtonAfter = 4;
 
 }  // namespace
 
@@ -44,6 +50,7 @@ void HomeUI::OnFirstFrame() {
   fightStart->onClick.Connect(this, &HomeUI::FightStartClick);
   mapBtn->onClick.Connect(this, &HomeUI::MapOpenClick);
   eventButton->onClick.Connect(this, &HomeUI::EventClick);
+  IdleButton->onClick.Connect(this, &HomeUI::IdleClick);
   ZOManager& sdk = ZOManager::Instance();
   if (!sdk.reportInMain) {
     sdk.reportInMain = true;
@@ -78,6 +85,9 @@ void HomeUI::UpdateUI() {
   CoinText->text = fmt::format("{}", GameData::Coin());
   DiamText->text = fmt::format("{}", GameData::Diam());
   eventButton->SetActive(GameData::CurrentLevel() > kEventButtonAfter);
+  // The difference is taken in whole seconds first: a float holds today's clock only to about two minutes.
+  const auto away = static_cast<float>(PluginManager::Instance().UnixTimeFrom1970() - GameData::LastIdleCoinTime());
+  idleGroup->SetAlpha(GloBalModel::Value(Enums::GlobalNum::IdleRewardRemindTime) > away ? 0 : 1);
   ShowTreasure();
   ShowRed();
 }
@@ -88,7 +98,8 @@ void HomeUI::ShowRed() {
 }
 
 void HomeUI::ShowTreasure() {
-  // The crate buttons and the level-gated buttons join the home screen with their screens.
+  // The crate buttons and the lucky wheel join the home screen with their screens.
+  IdleButton->SetActive(GameData::CurrentLevel() > kIdleButtonAfter);
 }
 
 void HomeUI::ShowCoinAnim(Vec3 pos) { CollectEffect::CollectCoin(pos, coinTrans->Position(), kCoinIcons); }
@@ -124,5 +135,13 @@ void HomeUI::MapOpenClick() {
 }
 
 void HomeUI::EventClick() { Make("UI/EventPage", &MainCanvas::Instance()->GetNode()); }
+
+void HomeUI::IdleClick() {
+  BlockLoading::Show();
+  PluginManager::Instance().UpdateWorldTime({this, [](bool /*read*/) {
+                                               BlockLoading::Hide();
+                                               Make("UI/EarningsPop", &MainCanvas::Instance()->GetNode());
+                                             }});
+}
 
 }  // namespace ink

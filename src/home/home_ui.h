@@ -5,6 +5,7 @@
 namespace ink {
 
 class Button;
+class CanvasGroup;
 class Image;
 class Text;
 
@@ -22,6 +23,8 @@ class HomeUI : public Component {
   Ref<Button> mapBtn;
   Ref<Button> eventButton;
   Ref<Node> eventRed;
+  Ref<Button> IdleButton;
+  Ref<CanvasGroup> idleGroup;  ///< on the idle button: unseen until enough time has passed to be worth a visit
 
   /// Redraws the whole screen.
   void UpdateUI();
@@ -36,6 +39,8 @@ class HomeUI : public Component {
   void FightStartClick();
   void MapOpenClick();
   void EventClick();
+  /// Reads the world clock behind a blocking overlay, then opens the idle earnings.
+  void IdleClick();
 
   void OnFirstFrame() override;
   void OnEnabled() override;

@@ -7,6 +7,7 @@
 #include "home/level_box_anim.h"
 #include "home/treasure_icon.h"
 #include "platform/scene/template.h"
+#include "platform/ui/canvas.h"
 
 namespace ink::content {
 namespace {
@@ -62,6 +63,17 @@ void AddEventButton(Node& home, HomeUI& ui) {
   ui.eventButton = button;
 }
 
+/// The way to the idle earnings, below the event's; it shows once the troops have earned enough to be worth a visit.
+void AddIdleButton(Node& home, HomeUI& ui) {
+  Button& button = AddIconButton(home, "IdleButton", At(kRightSide, -84, -70, 128, 128), "idle_button");
+  Node& face = button.GetNode();
+  ui.idleGroup = face.Add<CanvasGroup>();
+  AddIcon(face, "icon", At(0, 8, 100, 100), "idle_sack");
+  Node& label = AddPanel(face, "label", At(kBottom, 0, 2, 150, 46), "pill").GetNode();
+  AddCaption(label, "Text", Fill(12, 4, 12, 7), "ui_home_idle", {.size = 24});
+  ui.IdleButton = button;
+}
+
 void BuildFlyIcon(Node& root, const char* sprite) {
   Put(root, At(0, 0, kIconSize.x, kIconSize.y));
   AddIcon(root, "icon", Fill(), sprite);
@@ -94,6 +106,7 @@ void AddHomeScreen(Node& canvas, MainCanvas& root) {
   home.fightStart = AddMainAction(node, "fightStart", "ui_home_battle", "swords");
   home.mapBtn = AddMainAction(node, "mapBtn", "ui_home_battle", "map");
   AddEventButton(node, home);
+  AddIdleButton(node, home);
 }
 
 void RegisterHomeScreen() {

@@ -9,6 +9,7 @@
 #include "content/ui/battle_pops.h"
 #include "content/ui/chapter_map.h"
 #include "content/ui/fight_hud.h"
+#include "content/ui/hero_popup.h"
 #include "content/ui/home_screen.h"
 #include "content/ui/mode_pages.h"
 #include "content/ui/results.h"
@@ -30,6 +31,7 @@ void Register(const Build& build) {
   RegisterBattlePops();
   RegisterChapterMaps();
   RegisterModePages();
+  RegisterHeroPopup();
   RegisterPublisherPanels();
   RegisterBootScenes(build);
   RegisterHeadquarters();

@@ -32,7 +32,9 @@ constexpr const char* kLevelKey = "ui_units_cards_level";
 /// Units between a stat and its gain at the next level.
 constexpr float kGainGap = 10;
 
-std::string LevelText(int level) { return LocalizationControl::Instance().Format(kLevelKey, {fmt::format("{}", level)}); }
+std::string LevelText(int level) {
+  return LocalizationControl::Instance().Format(kLevelKey, {fmt::format("{}", level)});
+}
 
 /// The entry of a row's list, or 0 past its end, so that a short row in the table reads as nothing rather than as a
 /// fault.
@@ -234,9 +236,9 @@ void HeroPopup::UpGradeClick() {
   // Too few copies with coins enough: the bar tells why.
   if (coins >= coinCost) return;
   const LocalizationControl& texts = LocalizationControl::Instance();
-  AlertPop& dialog = AlertPop::ShowUnder(&ModelShowPoint::Instance()->can->GetNode(),
-                                         texts.GetString("ui_pop_cointips_title"),
-                                         texts.GetString("ui_pop_cointips_content"), {this, &HeroPopup::OnCoinDialog});
+  AlertPop& dialog =
+      AlertPop::ShowUnder(&ModelShowPoint::Instance()->can->GetNode(), texts.GetString("ui_pop_cointips_title"),
+                          texts.GetString("ui_pop_cointips_content"), {this, &HeroPopup::OnCoinDialog});
   dialog.SetOneButton();
   dialog.txtYes->fontSize = kDialogYesSize;
   texts.SetTextFont(dialog.txtYes.Get());
@@ -261,7 +263,9 @@ void HeroPopup::EquipClick() {
 
 void HeroPopup::MallClick() {
   if (GuideData::GuideStore() != GuideData::kDone) {
-    GlobalGameTip::ShowKey("ui_mainpage_tips_mallpageuplocktips");
+    // The stage draws the model over the root canvas, so the toast goes on the stage's own canvas to be read.
+    GlobalGameTip& tip = GlobalGameTip::ShowKey("ui_mainpage_tips_mallpageuplocktips");
+    tip.GetNode().SetParent(&ModelShowPoint::Instance()->can->GetNode(), Keep::Local);
     return;
   }
   // The store page opens from here once it is in the game.

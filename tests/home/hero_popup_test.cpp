@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include "app/options.h"
 #include "battle_ui/main_canvas.h"
 #include "core/localization/localization_control.h"
 #include "core/widgets/alert_pop.h"
@@ -17,15 +18,14 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
-#include "app/options.h"
 #include "support/play_test.h"
 
 namespace ink {
 namespace {
 
-constexpr int kCaptain = 3001;  // common, a single skill
-constexpr int kQuill = 3002;    // rare
-constexpr int kVolt = 3003;     // epic
+constexpr int kCaptain = 3001;   // common, a single skill
+constexpr int kQuill = 3002;     // rare
+constexpr int kVolt = 3003;      // epic
 constexpr int kHellfire = 3004;  // legendary
 constexpr int kLastLevel = 10;
 /// A point of the screen over the stage, where nothing is to be pressed.
@@ -236,6 +236,8 @@ TEST_F(HeroPopupTest, ALockedCommanderOffersTheStoreAndIsNotMarkedSeen) {
   EXPECT_TRUE(locked.mallBtn->IsActive());
   driver.Tap("mallBtn");
   ASSERT_EQ(Driver::FindAll("GlobalGameTip").size(), 1U);
+  // In front of the model, which the stage draws over the root canvas.
+  EXPECT_TRUE(Driver::FindAll("GlobalGameTip")[0]->IsInside(ModelShowPoint::Instance()->can->GetNode()));
   EXPECT_EQ(Driver::FindAll("GlobalGameTip")[0]->Find("txtInfo")->Require<Text>().text,
             "The store opens after the first lessons");
   driver.Tap("CloseBtn");

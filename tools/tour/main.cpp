@@ -2,8 +2,8 @@
 #include <filesystem>
 
 #include "battle/skills/skill_manager.h"
-#include "battle_ui/main_canvas.h"
 #include "battle/units/stronghold_entity.h"
+#include "battle_ui/main_canvas.h"
 #include "content/maps/map_plan.h"
 #include "core/widgets/global_game_tip.h"
 #include "data/save/game_data.h"
@@ -107,8 +107,8 @@ void TourHeroPopup(const std::string& folder, const char* language) {
     shot("max");
     driver.Tap("CloseBtn");
     driver.Wait(0.3F);
-    OpenHeroPopup(3001);
     GameData::SetCoin(50);
+    OpenHeroPopup(3001);
     driver.Wait(0.6F);
     driver.Tap("upGradeBtn");
     driver.Wait(0.5F);

@@ -63,7 +63,7 @@ void BuildSkillTips(Node& column, HeroPopup& pop) {
   pop.value1Text = AddLeftLabel(values, "value1Text", 56, 0, 64, 28, kCream);
   pop.value2Icon = AddIcon(values, "value2Icon", At(kLeftSide, 148, 0, 44, 44), "Atlas/Cards/param_count");
   pop.value2Text = AddLeftLabel(values, "value2Text", 174, 0, 56, 28, kCream);
-  AddIcon(values, "value3Icon", At(kLeftSide, 262, 0, 44, 44), "Atlas/Cards/param_time");
+  AddIcon(values, "value3Icon", At(kLeftSide, 262, 0, 44, 44), "Texture/hero_cooldown");
   pop.value3Text = AddLeftLabel(values, "value3Text", 288, 0, 64, 28, kCream);
   tips.SetActive(false);
 }
@@ -89,9 +89,9 @@ void BuildHeroPopup(Node& root) {
   pop.nameText = AddLabel(top, "nameText", At(kTop, 0, -268, 520, 76), {.size = 54});
   pop.desBtn = AddIconButton(top, "desBtn", At(kTop, 300, -268, 88, 88), "Texture/hero_info");
 
-
   // What the commander is: its level toward the next, its stats and its skills, below the stage.
-  Node& info = AddPanel(page, "info", At(kBottom, 0, 410, 710, 430), "panel").GetNode();
+  // Measured from the middle, as the stage is, so that the model stands on it on any screen.
+  Node& info = AddPanel(page, "info", At(0, -257, 710, 430), "panel").GetNode();
   Node& level = AddPanel(info, "LV", At(kTopLeft, 92, -52, 150, 60), "pill").GetNode();
   pop.LVText = AddLabel(level, "LVText", Fill(10, 4, 10, 8), {.size = 30, .color = kGold});
   Node& trough = AddPanel(info, "FrameBack", At(kTopRight, -232, -52, 420, 52), "pill").GetNode();
@@ -100,23 +100,25 @@ void BuildHeroPopup(Node& root) {
   AddIcon(trough, "card", At(kLeftSide, 4, 2, 58, 66), "commander_card");
   pop.FrameText = AddLabel(trough, "FrameText", Fill(40, 2, 20, 6), {.size = 30});
 
-  Node& skills = AddBox(info, "skills", At(kLeftSide, 180, -40, 300, 320));
-  pop.skill1Btn = AddSkill(skills, "skill1Btn", kSkillRow, pop.skill1Icon, pop.skill1LVText);
-  pop.skill2Btn = AddSkill(skills, "skill2Btn", -kSkillRow, pop.skill2Icon, pop.skill2LVText);
-
+  // The skills come after the stats, so that a skill's tip lies over them.
   Node& stats = AddPanel(info, "stats", At(kRightSide, -196, -40, 356, 300), "well").GetNode();
   pop.hpText = AddStat(stats, "hp", -54, "Texture/hero_hp", "ui_cardinfo_hp");
   pop.atkText = AddStat(stats, "atk", -148, "Atlas/Cards/param_attack", "ui_cardinfo_atk");
   pop.powerText = AddStat(stats, "power", -242, "Texture/hero_power", "ui_cardinfo_power");
   pop.hpAddText = AddLeftLabel(*pop.hpText->GetNode().Parent(), "hpAddText", 270, 0, 70, 30, kGain);
   pop.atkAddText = AddLeftLabel(*pop.atkText->GetNode().Parent(), "atkAddText", 270, 0, 70, 30, kGain);
+
+  Node& skills = AddBox(info, "skills", At(kLeftSide, 180, -10, 300, 320));
+  pop.skill1Btn = AddSkill(skills, "skill1Btn", kSkillRow, pop.skill1Icon, pop.skill1LVText);
+  pop.skill2Btn = AddSkill(skills, "skill2Btn", -kSkillRow, pop.skill2Icon, pop.skill2LVText);
   BuildSkillTips(skills, pop);
 
   // The description lies over the panel, clear of the model, which the stage draws over everything.
-  Node& des = AddPanel(info, "desTips", At(0, 20, 660, 280), "panel").GetNode();
+  Node& des = AddPanel(info, "desTips", Fill(), "panel").GetNode();
   pop.desTips = des;
-  pop.desText = AddLabel(des, "desText", Fill(30, 30, 30, 110), {.size = 32, .wrap = true});
-  Node& source = AddPanel(des, "source", At(kBottom, 0, 60, 600, 72), "well").GetNode();
+  AddCaption(des, "about", At(kTop, 0, -50, 400, 52), "ui_cardinfo_about", {.size = 36, .color = kGold});
+  pop.desText = AddLabel(des, "desText", Fill(40, 90, 40, 130), {.size = 34, .wrap = true});
+  Node& source = AddPanel(des, "source", At(kBottom, 0, 76, 620, 80), "well").GetNode();
   pop.sourceDesText = AddLabel(source, "sourceDesText", Fill(20, 6, 20, 10), {.size = 28, .color = kGold});
   des.SetActive(false);
 

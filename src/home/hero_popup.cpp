@@ -119,9 +119,11 @@ void HeroPopup::ReadRows() {
   // A level saved beyond the table stands at its last row, where nothing more can be bought.
   if (row == nullptr && !upgrades.Rows().empty() && level > upgrades.Rows().back().Level) row = &upgrades.Rows().back();
   if (row != nullptr) commanderUpgradeVO = *row;
+  // The stats are those of the row stood at, which is the last one for a level beyond the table.
+  const int shown = row != nullptr ? row->Level : level;
   const CommanderAvatarUpgradeModel& avatars = CommanderAvatarUpgradeModel::Instance();
-  commanderAvatarUpgradeVO = avatars.GetCommanderAvatarUpgradeByIdLevel(commonderVO.CardId, level);
-  commanderAvatarUpgradeNextVO = avatars.GetCommanderAvatarUpgradeByIdLevel(commonderVO.CardId, level + 1);
+  commanderAvatarUpgradeVO = avatars.GetCommanderAvatarUpgradeByIdLevel(commonderVO.CardId, shown);
+  commanderAvatarUpgradeNextVO = avatars.GetCommanderAvatarUpgradeByIdLevel(commonderVO.CardId, shown + 1);
   const auto rarity = static_cast<std::size_t>(std::max(commonderVO.CardRarity, 0));
   costCount = row != nullptr ? At(row->CardCost, rarity) : -1;
   coinCost = row != nullptr ? At(row->CoinCost, rarity) : 0;

@@ -196,6 +196,9 @@ TEST_F(HeroPopupTest, TheLastLevelAndLevelsBeyondTheTableShowAFullBar) {
     EXPECT_FLOAT_EQ(card.FrameValue->fillAmount, 1);
     EXPECT_FALSE(card.hpAddText->IsActive());
     EXPECT_FALSE(card.coinCostText->GetNode().IsActiveInHierarchy());
+    const CommanderAvatarUpgradeVO& last =
+        *CommanderAvatarUpgradeModel::Instance().GetCommanderAvatarUpgradeByIdLevel(kHellfire, kLastLevel);
+    EXPECT_EQ(card.hpText->text, std::to_string(last.CardHP));
     driver.Tap("upGradeBtn");
     driver.Frames(2);
     EXPECT_EQ(GameData::GetCardLevel(kHellfire), level);

@@ -10,6 +10,7 @@
 #include "content/ui/chapter_map.h"
 #include "content/ui/earnings.h"
 #include "content/ui/fight_hud.h"
+#include "content/ui/hero_popup.h"
 #include "content/ui/home_screen.h"
 #include "content/ui/mode_pages.h"
 #include "content/ui/results.h"
@@ -32,6 +33,7 @@ void Register(const Build& build) {
   RegisterBattlePops();
   RegisterChapterMaps();
   RegisterModePages();
+  RegisterHeroPopup();
   RegisterPublisherPanels();
   RegisterBootScenes(build);
   RegisterHeadquarters();

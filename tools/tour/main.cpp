@@ -3,9 +3,13 @@
 
 #include "battle/skills/skill_manager.h"
 #include "battle/units/stronghold_entity.h"
+#include "battle_ui/main_canvas.h"
 #include "content/maps/map_plan.h"
 #include "core/widgets/global_game_tip.h"
+#include "data/save/game_data.h"
 #include "driver/driver.h"
+#include "home/guide/guide_data.h"
+#include "home/hero_popup.h"
 #include "platform/base/failure.h"
 #include "platform/base/log.h"
 #include "platform/physics/collider.h"
@@ -54,6 +58,71 @@ void Tour(const std::string& folder, const char* language) {
   driver.Back();
   driver.Wait(0.5F);
   shot("quit");
+}
+
+/// Opens a commander's card as the collection does: the backdrop below the previews' layer, the pop-up on it.
+HeroPopup& OpenHeroPopup(int id) {
+  const MainCanvas& canvas = *MainCanvas::Instance();
+  Node& backdrop = Make("UI/HeroPopupBG", &canvas.GetNode());
+  backdrop.SetSiblingIndex(canvas.modelUI->SiblingIndex());
+  auto& pop = Make<HeroPopup>("UI/HeroPopup", canvas.modelUI.Get());
+  const int level = GameData::GetCardLevel(id);
+  pop.InitUI(*CommanderUpgradeModel::Instance().GetCommanderUpgradeByIdLevel(level),
+             *CommonderModel::Instance().GetCommonderById(id), level == 0, &backdrop);
+  return pop;
+}
+
+/// The commander's card in each of its states, on a common and on a tall screen.
+void TourHeroPopup(const std::string& folder, const char* language) {
+  for (const IVec2& size : {IVec2(750, 1334), IVec2(720, 1600)}) {
+    Driver driver({.launch = {.size = size, .language = LanguageFromTag(language)}, .draws = true});
+    Log::PrintToConsole(false);
+    const auto shot = [&](const char* name) {
+      driver.Shot(fmt::format("{}/hero-{}-{}x{}-{}.png", folder, language, size.x, size.y, name));
+    };
+    driver.Boot();
+    GameData::SetCoin(5000);
+    GameData::SetDiam(320);
+    GameData::SetCardLevel(3002, 3, false);
+    GameData::SetCardCount(3002, 4);
+    GameData::SetCardLevel(3004, 10, false);
+    GameData::SetCardLevel(3001, 1, false);
+    GameData::SetHeroBattleCard(3004);
+    OpenHeroPopup(3002);
+    driver.Wait(0.6F);
+    shot("ready");
+    driver.Tap("skill2Btn");
+    driver.Wait(0.1F);
+    shot("skill");
+    driver.Tap("desBtn");
+    driver.Wait(0.1F);
+    shot("description");
+    driver.Tap("upGradeBtn");
+    driver.Wait(0.5F);
+    shot("upgraded");
+    driver.Tap("CloseBtn");
+    driver.Wait(0.3F);
+    OpenHeroPopup(3004);
+    driver.Wait(0.6F);
+    shot("max");
+    driver.Tap("CloseBtn");
+    driver.Wait(0.3F);
+    GameData::SetCoin(50);
+    OpenHeroPopup(3001);
+    driver.Wait(0.6F);
+    driver.Tap("upGradeBtn");
+    driver.Wait(0.5F);
+    shot("coins");
+    driver.Tap("ButtonClose");
+    driver.Tap("CloseBtn");
+    driver.Wait(0.3F);
+    GuideData::SetGuideStore(1);
+    OpenHeroPopup(3003);
+    driver.Wait(0.6F);
+    driver.Tap("mallBtn");
+    driver.Wait(0.5F);
+    shot("locked");
+  }
 }
 
 /// Paints a stroke where the finger would touch the ground along a line of screen points, from the top left.
@@ -192,12 +261,16 @@ void ContactSheet(const std::string& folder) {
 }  // namespace ink
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    fmt::print(stderr, "usage: inkfront-tour FOLDER\n");
+  // With "hero" only the commander's card is pictured.
+  const bool heroOnly = argc == 3 && std::string_view(argv[2]) == "hero";
+  if (argc != 2 && !heroOnly) {
+    fmt::print(stderr, "usage: inkfront-tour FOLDER [hero]\n");
     return 2;
   }
   try {
     std::filesystem::create_directories(argv[1]);
+    for (const char* language : {"en", "de", "zh-Hans"}) ink::TourHeroPopup(argv[1], language);
+    if (heroOnly) return 0;
     for (const char* language : {"en", "zh-Hans", "ru"}) ink::Tour(argv[1], language);
     ink::TourMaps(argv[1]);
     const std::string folder = argv[1];

@@ -8,6 +8,7 @@
 #include "content/scenes/scenes.h"
 #include "content/ui/battle_pops.h"
 #include "content/ui/chapter_map.h"
+#include "content/ui/debug_panel.h"
 #include "content/ui/fight_hud.h"
 #include "content/ui/home_screen.h"
 #include "content/ui/mode_pages.h"
@@ -30,6 +31,7 @@ void Register(const Build& build) {
   RegisterBattlePops();
   RegisterChapterMaps();
   RegisterModePages();
+  RegisterDebugPanel();
   RegisterPublisherPanels();
   RegisterBootScenes(build);
   RegisterHeadquarters();

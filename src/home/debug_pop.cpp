@@ -44,7 +44,9 @@ void DebugPop::OnFirstFrame() {
   if (Scene::Instance().ActiveIndex() == 0) {
     if (Node* backdrop = container->Find("Image")) backdrop->SetActive(false);
   }
-  userId->text = std::string(DDNAUtil::GetDDNAUserId());
+  // A build without analytics has no id to show.
+  const std::string_view id = DDNAUtil::GetDDNAUserId();
+  userId->text = id.empty() ? std::string(kNoId) : std::string(id);
   LevelBtn->onClick.Connect(this, &DebugPop::ChangeLevel);
   CardBtn->onClick.Connect(this, &DebugPop::GetCard);
   commanderBtn->onClick.Connect(this, &DebugPop::GetCommander);

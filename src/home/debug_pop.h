@@ -21,6 +21,7 @@ class DebugPop : public PopupBase {
   static constexpr int kCoinGift = 100000;
   static constexpr int kGemGift = 10000;
   static constexpr int kChallengeTries = 3;
+  static constexpr std::string_view kNoId = "—";
 
   /// Run after the panel has closed; optional.
   Callback<> onClosed;

@@ -13,25 +13,28 @@
 namespace ink::content {
 namespace {
 
-constexpr Vec2 kPanelSize{690, 1180};
+constexpr Vec2 kPanelSize{690, 1096};
 constexpr float kRowWidth = 630;
-constexpr float kRowHeight = 108;
-constexpr float kRowStep = 120;
-constexpr float kFirstRow = -262;
+constexpr float kRowHeight = 100;
+constexpr float kRowStep = 110;
+constexpr float kFirstRow = -250;
+/// Room that a row's controls leave for its caption: a field and a button, or a switch.
+constexpr float kBesideField = 356;
+constexpr float kBesideSwitch = 220;
 constexpr Color kSky = Color::Hex(0x7cc8ff);
 constexpr Color kGold = Color::Hex(0xffd23f);
 constexpr Color kHint = Color::Hex(0x8d9bbd);
 
 /// A well across the panel with its caption on the left, and room for controls on the right.
-Node& AddRow(Node& panel, const char* name, const char* key, float y) {
+Node& AddRow(Node& panel, const char* name, const char* key, float y, float beside) {
   Node& row = AddPanel(panel, name, At(kTop, 0, y, kRowWidth, kRowHeight), "well").GetNode();
-  AddCaption(row, "caption", Fill(26, 10, 390, 12), key, {.size = 32, .alignment = Text::kLeft});
+  AddCaption(row, "caption", Fill(26, 8, beside, 12), key, {.size = 32, .alignment = Text::kLeft, .wrap = true});
   return row;
 }
 
 /// A box to type a number into, with a grey hint while it is empty.
 InputField& AddNumberField(Node& row, const char* name, const char* hintKey) {
-  Image& face = AddPanel(row, name, At(kRightSide, -300, 0, 156, 84), "pill");
+  Image& face = AddPanel(row, name, At(kRightSide, -276, 0, 148, 80), "pill");
   face.raycastTarget = true;
   auto& field = face.GetNode().Add<InputField>();
   field.showsState = false;
@@ -44,7 +47,7 @@ InputField& AddNumberField(Node& row, const char* name, const char* hintKey) {
 }
 
 Button& AddRowButton(Node& row, const char* name, const char* key) {
-  return AddButton(row, name, At(kRightSide, -110, 0, 196, 92), Hue::Green, key);
+  return AddButton(row, name, At(kRightSide, -104, 0, 184, 88), Hue::Green, key);
 }
 
 Toggle& AddSwitch(Node& row, const char* name) {
@@ -76,42 +79,42 @@ void BuildDebugPop(Node& root) {
   Node& panel = frame.panel;
   frame.close.onClick.Connect(&pop, &DebugPop::CloseBtn);
 
-  Node& who = AddPanel(panel, "who", At(kTop, 0, -150, kRowWidth, 64), "pill").GetNode();
+  Node& who = AddPanel(panel, "who", At(kTop, 0, -146, kRowWidth, 60), "pill").GetNode();
   AddCaption(who, "caption", Fill(26, 6, 330, 10), "dev_player_id",
              {.size = 28, .color = kSky, .alignment = Text::kLeft});
   pop.userId = AddLabel(who, "userId", Fill(300, 6, 26, 10), {.size = 28, .alignment = Text::kRight});
 
   float y = kFirstRow;
-  Node& level = AddRow(panel, "levelRow", "dev_level", y);
+  Node& level = AddRow(panel, "levelRow", "dev_level", y, kBesideField);
   pop.LevelInput = AddNumberField(level, "LevelInput", nullptr);
   pop.LevelBtn = AddRowButton(level, "LevelBtn", "dev_jump");
   y -= kRowStep;
-  Node& cards = AddRow(panel, "cardRow", "dev_cards", y);
+  Node& cards = AddRow(panel, "cardRow", "dev_cards", y, kBesideField);
   pop.CardInput = AddNumberField(cards, "CardInput", "dev_copies");
   pop.CardBtn = AddRowButton(cards, "CardBtn", "dev_give");
   y -= kRowStep;
-  Node& commanders = AddRow(panel, "commanderRow", "dev_commanders", y);
+  Node& commanders = AddRow(panel, "commanderRow", "dev_commanders", y, kBesideField);
   pop.commanderInput = AddNumberField(commanders, "commanderInput", "dev_copies");
   pop.commanderBtn = AddRowButton(commanders, "commanderBtn", "dev_give");
   y -= kRowStep;
-  Node& strength = AddRow(panel, "difficultyRow", "dev_difficulty", y);
+  Node& strength = AddRow(panel, "difficultyRow", "dev_difficulty", y, kBesideField);
   pop.difficultyParam = AddNumberField(strength, "difficultyParam", "dev_factor");
   pop.applyBtn = AddRowButton(strength, "applyBtn", "dev_apply");
 
-  y -= kRowStep + 14;
-  pop.CoinBtn = AddGift(panel, "CoinBtn", At(kTop, -158, y, 300, 104), "goldcoin", "+100000");
-  AddGift(panel, "diamondBtn", At(kTop, 158, y, 300, 104), "gem", "+10000")
+  y -= kRowStep + 6;
+  pop.CoinBtn = AddGift(panel, "CoinBtn", At(kTop, -158, y, 300, 100), "goldcoin", "+100000");
+  AddGift(panel, "diamondBtn", At(kTop, 158, y, 300, 100), "gem", "+10000")
       .onClick.Connect(&pop, &DebugPop::AddDimaond);
   y -= kRowStep;
-  AddButton(panel, "challengeBtn", At(kTop, -158, y, 300, 104), Hue::Blue, "dev_refill_tries")
+  AddButton(panel, "challengeBtn", At(kTop, -158, y, 300, 100), Hue::Blue, "dev_refill_tries")
       .onClick.Connect(&pop, &DebugPop::ResetChallege);
-  Button& settings = AddButton(panel, "settingBtn", At(kTop, 158, y, 300, 104), Hue::Blue, "settings_title");
+  Button& settings = AddButton(panel, "settingBtn", At(kTop, 158, y, 300, 100), Hue::Blue, "settings_title");
   settings.onClick.Connect(&pop, &DebugPop::ShowSettingPop);
 
-  y -= kRowStep + 14;
-  pop.toggle1 = AddSwitch(AddRow(panel, "bonusRow", "dev_hard_bosses", y), "toggle1");
+  y -= kRowStep + 6;
+  pop.toggle1 = AddSwitch(AddRow(panel, "bonusRow", "dev_hard_bosses", y, kBesideSwitch), "toggle1");
   y -= kRowStep;
-  pop.toggle3 = AddSwitch(AddRow(panel, "levelsRow", "dev_hazard_levels", y), "toggle3");
+  pop.toggle3 = AddSwitch(AddRow(panel, "levelsRow", "dev_hazard_levels", y, kBesideSwitch), "toggle3");
   frame.close.GetNode().MoveLast();
 }
 

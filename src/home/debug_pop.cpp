@@ -10,6 +10,7 @@
 #include "data/cards/card_model.h"
 #include "data/cards/commander_models.h"
 #include "data/save/game_data.h"
+#include "home/custom_cursor.h"
 #include "home/level_box_anim.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/template.h"
@@ -59,11 +60,18 @@ void DebugPop::OnFirstFrame() {
   toggle1->onValueChanged.Connect(this, &DebugPop::OnBonusTable);
   toggle3->SetOn(ABTest::FixedConfig().specialLevel == 1);
   toggle3->onValueChanged.Connect(this, &DebugPop::OnLevelTable);
+  const Ref<CustomCursor> cursor = CustomCursor::Instance();
+  customCursor->SetOn(cursor && cursor->Enable());
+  customCursor->onValueChanged.Connect(this, &DebugPop::OnTouchMarker);
   PlayOpening();
 }
 
 void DebugPop::OnBonusTable(bool on) { ABTest::Config().bonusLevelDiffculty = on ? 1 : 0; }
 void DebugPop::OnLevelTable(bool on) { ABTest::FixedConfig().specialLevel = on ? 1 : 0; }
+
+void DebugPop::OnTouchMarker(bool on) {
+  if (Ref<CustomCursor> cursor = CustomCursor::Instance()) cursor->SetEnable(on);
+}
 
 void DebugPop::ChangeLevel() {
   const std::optional<int> level = ParseCount(LevelInput->Value());

@@ -39,6 +39,7 @@ class DebugPop : public PopupBase {
   Ref<InputField> difficultyParam;
   Ref<Toggle> toggle1;  ///< the second table of bonus bosses
   Ref<Toggle> toggle3;  ///< the level table with scene skills
+  Ref<Toggle> customCursor;
 
   /// A whole number above 0, written out in full; anything else is nothing.
   static std::optional<int> ParseCount(std::string_view text);
@@ -64,6 +65,7 @@ class DebugPop : public PopupBase {
   void GrantTyped(const InputField& input, const std::vector<int>& ids);
   static void OnBonusTable(bool on);
   static void OnLevelTable(bool on);
+  static void OnTouchMarker(bool on);
 };
 
 }  // namespace ink

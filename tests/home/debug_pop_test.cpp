@@ -9,11 +9,15 @@
 #include "data/levels/level_models.h"
 #include "data/save/game_data.h"
 #include "driver/driver.h"
+#include "home/custom_cursor.h"
 #include "home/debug_pop.h"
 #include "platform/base/log.h"
+#include "platform/host/screen.h"
+#include "platform/scene/rect.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/controls/input_field.h"
 #include "platform/ui/controls/toggle.h"
+#include "platform/ui/image.h"
 #include "sdk/ab_test.h"
 #include "sdk/zo_manager.h"
 
@@ -197,6 +201,41 @@ TEST_F(DebugPopTest, GiftsSwitchesAndTheSettingsWorkByTouch) {
   driver.Frames(1);
   EXPECT_FALSE(PanelOpen());
   EXPECT_TRUE(closed);
+}
+
+TEST_F(DebugPopTest, TheTouchMarkerShowsEachTouchAndTellsATapFromADrag) {
+  CustomCursor& marker = *CustomCursor::Instance();
+  EXPECT_FALSE(Panel().customCursor->IsOn());
+  driver.Tap("customCursor");
+  EXPECT_TRUE(marker.Enable());
+  driver.Tap("DebugPop/CloseBtn");
+  driver.Wait(0.5F);
+
+  const Vec2 screen(Screen::Instance().size);
+  struct Case {
+    Vec2 from, to;
+    bool tap;
+  };
+  for (const Case& each :
+       {Case{{200, 900}, {200, 900}, true}, Case{{200, 900}, {260, 900}, false}, Case{{500, 300}, {506, 303}, true}}) {
+    SCOPED_TRACE(each.to.x);
+    driver.Drag(each.from, each.to, 0.3F, false);
+    driver.Wait(0.2F);
+    EXPECT_NEAR(marker.image->color.a, 1, 1e-3);
+    // The canvas is as wide as the screen here, so a pixel is a unit.
+    const Vec2 shown = marker.GetNode().GetRect().AnchoredPosition();
+    EXPECT_NEAR(shown.x, each.to.x - screen.x / 2, 1);
+    EXPECT_NEAR(shown.y, screen.y / 2 - each.to.y, 1);
+    driver.Lift();
+    EXPECT_EQ(marker.image->sprite.Path(), (each.tap ? marker.clickHand : marker.defaultHand).Path());
+    driver.Wait(0.3F);
+    EXPECT_NEAR(marker.image->color.a, 0, 1e-3);
+  }
+
+  // Turned off, it stays hidden.
+  marker.SetEnable(false);
+  driver.Tap(Vec2(300, 700));
+  EXPECT_NEAR(marker.image->color.a, 0, 1e-3);
 }
 
 }  // namespace

@@ -102,6 +102,7 @@ Node& BuildRootCanvas() {
   root.modelUI = AddBox(canvas, "modelUI", Fill());
   Node& flying = AddBox(canvas, "FlyCoinCanvas", Fill());
   flying.Add<Canvas>(nullptr, kFlyCoinOrder);
+  AddTouchMarker(canvas);
   return canvas;
 }
 

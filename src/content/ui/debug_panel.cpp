@@ -5,19 +5,23 @@
 #include "battle_ui/main_canvas.h"
 #include "content/ui/kit/kit.h"
 #include "core/widgets/button_effect.h"
+#include "home/custom_cursor.h"
 #include "home/debug_pop.h"
 #include "platform/scene/template.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/controls/input_field.h"
 #include "platform/ui/controls/toggle.h"
 
 namespace ink::content {
 namespace {
 
-constexpr Vec2 kPanelSize{690, 1096};
+constexpr Vec2 kPanelSize{690, 1176};
 constexpr float kRowWidth = 630;
-constexpr float kRowHeight = 100;
-constexpr float kRowStep = 110;
-constexpr float kFirstRow = -250;
+constexpr float kRowHeight = 96;
+constexpr float kRowStep = 104;
+constexpr float kFirstRow = -246;
+/// Above the toasts, so that a recording shows every touch.
+constexpr int kMarkerOrder = 200;
 /// Room that a row's controls leave for its caption: a field and a button, or a switch.
 constexpr float kBesideField = 356;
 constexpr float kBesideSwitch = 220;
@@ -115,6 +119,8 @@ void BuildDebugPop(Node& root) {
   pop.toggle1 = AddSwitch(AddRow(panel, "bonusRow", "dev_hard_bosses", y, kBesideSwitch), "toggle1");
   y -= kRowStep;
   pop.toggle3 = AddSwitch(AddRow(panel, "levelsRow", "dev_hazard_levels", y, kBesideSwitch), "toggle3");
+  y -= kRowStep;
+  pop.customCursor = AddSwitch(AddRow(panel, "cursorRow", "dev_touch_marker", y, kBesideSwitch), "customCursor");
   frame.close.GetNode().MoveLast();
 }
 
@@ -128,6 +134,18 @@ void AddDebugButton(Node& home, MainCanvas& root) {
   auto& button = spot.GetNode().Add<Button>();
   button.showsState = false;
   button.onClick.Connect(&root, &MainCanvas::OnClickDebugBtn);
+}
+
+void AddTouchMarker(Node& canvas) {
+  Node& layer = AddBox(canvas, "TouchMarker", Fill());
+  layer.Add<Canvas>(nullptr, kMarkerOrder);
+  Node& marker = AddBox(layer, "CustomCursor", At(0, 0, 96, 96));
+  auto& image = marker.Add<Image>();
+  // Off until the developer panel turns it on.
+  image.SetEnabled(false);
+  auto& cursor = marker.Add<CustomCursor>();
+  cursor.defaultHand = Sprite::Load("Atlas/Common/touch_marker");
+  cursor.clickHand = Sprite::Load("Atlas/Common/touch_marker_tap");
 }
 
 void RegisterDebugPanel() { Template::Register("UI/DebugPop", BuildDebugPop); }

@@ -7,6 +7,7 @@
 #include "core/widgets/button_effect.h"
 #include "home/custom_cursor.h"
 #include "home/debug_pop.h"
+#include "home/qhp_shot_screen.h"
 #include "platform/scene/template.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/controls/input_field.h"
@@ -122,6 +123,10 @@ void BuildDebugPop(Node& root) {
   y -= kRowStep;
   pop.customCursor = AddSwitch(AddRow(panel, "cursorRow", "dev_touch_marker", y, kBesideSwitch), "customCursor");
   frame.close.GetNode().MoveLast();
+  // A picture of the battlefield without the interface, which the panel would cover.
+  auto& camera = root.Add<QHPShotScreen>();
+  AddIconButton(panel, "shotBtn", At(kTopLeft, 18, -16, 88, 88), "camera")
+      .onClick.Connect(&camera, &QHPShotScreen::ShotScreen);
 }
 
 }  // namespace

@@ -334,7 +334,7 @@ void MainCanvas::OnClickDebugBtn() {
   } else if (now - _clickTime < kDebugTapSeconds) {
     if (++_clickCount == kDebugTaps) {
       _clickCount = 0;
-      if (const Template* panel = Template::Find("UI/DebugPop")) panel->Make(&GetNode());
+      Make("UI/DebugPop", &GetNode());
     }
     _clickTime = static_cast<float>(now);
   } else {

@@ -8,6 +8,7 @@
 #include "content/scenes/scenes.h"
 #include "content/ui/battle_pops.h"
 #include "content/ui/chapter_map.h"
+#include "content/ui/debug_panel.h"
 #include "content/ui/earnings.h"
 #include "content/ui/fight_hud.h"
 #include "content/ui/hero_popup.h"
@@ -34,6 +35,7 @@ void Register(const Build& build) {
   RegisterChapterMaps();
   RegisterModePages();
   RegisterHeroPopup();
+  RegisterDebugPanel();
   RegisterPublisherPanels();
   RegisterBootScenes(build);
   RegisterHeadquarters();

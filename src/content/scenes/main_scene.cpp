@@ -1,11 +1,13 @@
 #include "battle_ui/main_canvas.h"
 #include "content/maps/battlefield.h"
 #include "content/scenes/scenes.h"
+#include "content/ui/debug_panel.h"
 #include "content/ui/fight_hud.h"
 #include "content/ui/home_screen.h"
 #include "content/ui/kit/place.h"
 #include "core/pool_manager.h"
 #include "data/save/game_data_manager.h"
+#include "home/home_ui.h"
 #include "home/model_show_point.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/mixer.h"
@@ -94,11 +96,13 @@ Node& BuildRootCanvas() {
   root._penScale = kPenTexels;
   root.graphicRaycaster = canvas.Add<Raycaster>();
   AddHomeScreen(canvas, root);
+  AddDebugButton(root.homeUI->GetNode(), root);
   AddFightHud(canvas, root);
   root.popCanvas = AddBox(canvas, "PopCanvas", Fill());
   root.modelUI = AddBox(canvas, "modelUI", Fill());
   Node& flying = AddBox(canvas, "FlyCoinCanvas", Fill());
   flying.Add<Canvas>(nullptr, kFlyCoinOrder);
+  AddTouchMarker(canvas);
   return canvas;
 }
 

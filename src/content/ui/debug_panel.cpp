@@ -55,17 +55,18 @@ Button& AddRowButton(Node& row, const char* name, const char* key) {
   return AddButton(row, name, At(kRightSide, -104, 0, 184, 88), Hue::Green, key);
 }
 
+/// The panel's switches stand this far in from their rows' right edges, and their knobs so far off the middle.
+constexpr float kSwitchInset = 110;
+constexpr float kKnobShift = 40;
+
 Toggle& AddSwitch(Node& row, const char* name) {
-  Image& area = AddCover(row, name, kClear);
-  Node& node = Put(area.GetNode(), At(kRightSide, -110, 0, 176, 96));
-  AddPanel(node, "off", At(0, 0, 156, 64), "button_grayS");
-  Toggle& toggle = node.Add<Toggle>();
-  toggle.onMark = AddPanel(node, "on", At(0, 0, 156, 64), "button_green").GetNode();
-  Node& knob = AddIcon(node, "Image", At(-40, 2, 84, 84), "knob").GetNode();
-  node.Add<ButtonEffect>();
+  Toggle& toggle = content::AddSwitch(row, name, kSwitchInset);
+  Node& node = toggle.GetNode();
+  Node& knob = *Ref(node.Find("Image"));
+  knob.GetRect().SetAnchoredPosition({-kKnobShift, 2});
   // The knob sits on the side of the state: left when off, right when on.
   toggle.onValueChanged.Connect(&node, [&knob](bool on) {
-    knob.GetRect().SetAnchoredPosition({on ? 40.F : -40.F, 2});
+    knob.GetRect().SetAnchoredPosition({on ? kKnobShift : -kKnobShift, 2});
   });
   return toggle;
 }

@@ -17,18 +17,10 @@ Node& AddRow(Node& panel, const char* key, float y) {
   return row;
 }
 
-Toggle& AddSwitch(Node& row, const char* name) {
-  Image& area = AddCover(row, name, kClear);
-  Node& node = Put(area.GetNode(), At(kRightSide, -106, 0, 176, 96));
-  AddPanel(node, "off", At(0, 0, 156, 64), "button_grayS");
-  Toggle& toggle = node.Add<Toggle>();
-  toggle.onMark = AddPanel(node, "on", At(0, 0, 156, 64), "button_green").GetNode();
-  AddIcon(node, "Image", At(0, 2, 84, 84), "knob");
-  AddBox(node, "TextOn", Fill());
-  AddBox(node, "TextOff", Fill());
-  node.Add<ButtonEffect>();
-  return toggle;
-}
+/// The settings' switches stand this far in from their rows' right edges.
+constexpr float kSwitchInset = 106;
+
+Toggle& AddSwitch(Node& row, const char* name) { return content::AddSwitch(row, name, kSwitchInset); }
 
 void AddLanguageList(SettingPop& pop, Node& row, Node& panel) {
   Image& face = AddPanel(row, "language", At(kRightSide, -158, 0, 284, 88), "button_blue");

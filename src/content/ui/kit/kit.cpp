@@ -75,6 +75,19 @@ Button& AddButton(Node& parent, std::string name, const Place& place, Hue hue, s
   return button;
 }
 
+Toggle& AddSwitch(Node& row, std::string name, float fromRight) {
+  Image& area = AddCover(row, std::move(name), kClear);
+  Node& node = Put(area.GetNode(), At(kRightSide, -fromRight, 0, 176, 96));
+  AddPanel(node, "off", At(0, 0, 156, 64), "button_grayS");
+  Toggle& toggle = node.Add<Toggle>();
+  toggle.onMark = AddPanel(node, "on", At(0, 0, 156, 64), "button_green").GetNode();
+  AddIcon(node, "Image", At(0, 2, 84, 84), "knob");
+  AddBox(node, "TextOn", Fill());
+  AddBox(node, "TextOff", Fill());
+  node.Add<ButtonEffect>();
+  return toggle;
+}
+
 GridLayout& AddGrid(Node& parent, std::string name, const Place& place, int columns, Vec2 cellSize, Vec2 spacing) {
   auto& grid = AddBox(parent, std::move(name), place).Add<GridLayout>();
   grid.columns = columns;

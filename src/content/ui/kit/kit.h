@@ -9,6 +9,7 @@
 #include "content/ui/kit/theme.h"
 #include "core/widgets/ui_pop_anim.h"
 #include "platform/ui/button.h"
+#include "platform/ui/controls/toggle.h"
 #include "platform/ui/image.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/scroll_view.h"
@@ -44,6 +45,10 @@ Text& AddCaption(Node& parent, std::string name, const Place& place, std::string
 Button& AddIconButton(Node& parent, std::string name, const Place& place, std::string_view sprite);
 /// A button with a child "Text" that shows the key's text; with an empty key, code fills it.
 Button& AddButton(Node& parent, std::string name, const Place& place, Hue hue, std::string key);
+
+/// A switch at the right of a row, `fromRight` units in: a grey track, a green one shown while on, the knob "Image"
+/// (in the middle; whoever owns the switch slides it) and the empty captions "TextOn" and "TextOff".
+Toggle& AddSwitch(Node& row, std::string name, float fromRight);
 
 GridLayout& AddGrid(Node& parent, std::string name, const Place& place, int columns, Vec2 cellSize, Vec2 spacing);
 /// A vertical list whose content is a column that grows with its children.

@@ -12,6 +12,7 @@
 #include "home/collect_effect.h"
 #include "home/home_ui.h"
 #include "home/level_box_anim.h"
+#include "home/test_collect_effect.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/time.h"
 #include "platform/ui/image.h"
@@ -96,6 +97,19 @@ TEST_F(HomeTest, RewardsFlyToTheTopBarAtMostTwentyAtATimeEvenWhileTheGameIsFroze
     EXPECT_EQ(flying.ChildCount(), 0);
   }
   Time::SetScale(1);
+  // The developers' check sends a full flight from its button.
+  Node& check = Node::Create("check");
+  auto& tester = check.Add<TestCollectEffect>();
+  tester.TestCollect(*home.mapBtn);
+  driver.Wait(0.1F);
+  EXPECT_EQ(flying.ChildCount(), 0) << "with no target nothing flies";
+  tester.target = home.coinTrans;
+  tester.TestCollect(*home.mapBtn);
+  driver.Wait(0.1F);
+  EXPECT_EQ(flying.ChildCount(), CollectEffect::kMostIcons);
+  driver.Wait(2);
+  check.Destroy();
+
   home.ShowTreasureAnim(canvas.GetNode().Position(), 2);
   ASSERT_EQ(flying.ChildCount(), 1);
   EXPECT_THAT(flying.Child(0).Find("icon")->Require<Image>().sprite.Path(), testing::EndsWith("supply crateP"));

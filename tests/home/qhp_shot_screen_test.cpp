@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,16 @@
 
 namespace ink {
 namespace {
+
+/// Seconds since 1970 with three decimals: "1772704800.250.png".
+bool IsStampName(const std::string& name) {
+  const auto isDigit = [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; };
+  const std::size_t point = name.find('.');
+  if (point == 0 || point == std::string::npos || !name.ends_with(".png")) return false;
+  const std::string whole = name.substr(0, point);
+  const std::string rest = name.substr(point + 1);
+  return std::ranges::all_of(whole, isDigit) && rest.size() == 7 && std::ranges::all_of(rest.substr(0, 3), isDigit);
+}
 
 TEST(QHPShotScreenTest, AShotGoesBesideTheDataFolderWhateverItsName) {
   struct Case {
@@ -51,7 +62,7 @@ TEST(QHPShotScreenTest, BothShotsWriteAPictureOfTheScreen) {
   ASSERT_EQ(shots.size(), 2U);
   for (const std::filesystem::path& shot : shots) {
     SCOPED_TRACE(shot.string());
-    EXPECT_TRUE(std::regex_match(shot.filename().string(), std::regex(R"(\d+\.\d{3}\.png)")));
+    EXPECT_TRUE(IsStampName(shot.filename().string()));
     EXPECT_GT(std::filesystem::file_size(shot), 1000U);
   }
   std::filesystem::remove_all(home);

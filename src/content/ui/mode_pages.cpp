@@ -104,7 +104,8 @@ void BuildEventPage(Node& root) {
   page.TimeBox = clock;
   page.timeText = AddLabel(clock, "timeText", At(0, 2, 460, 44), {.size = 28});
 
-  Button& fight = AddButton(bg, "fightBtn", At(kBottom, 0, 170, 420, 136), Hue::Green, "map_start");
+  // Under the clock, where it also stands on a tall screen rather than far below it.
+  Button& fight = AddButton(bg, "fightBtn", At(kTop, 0, -1160, 420, 136), Hue::Green, "map_start");
   Put(*fight.GetNode().Find("Text"), Fill(100, 10, 28, 24));
   AddIcon(fight.GetNode(), "swords", At(kLeftSide, 68, 8, 88, 88), "swords");
   page.fightBtn = fight;

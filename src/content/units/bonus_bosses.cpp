@@ -51,16 +51,10 @@ void RegisterBonusBosses() {
   RegisterSkillMark();
 
   BonusBoss("bonus_ape", kApeSize, 4, {"Sound/EnemyMelee", "Sound/BossSlam"},
-            [](const EnemyKit& kit, HostileEntity& unit) {
+            [](const EnemyKit& kit, HostileEntity& /*unit*/) {
               constexpr float kWindUp = 0.55F;  // seconds from the raised fists to the ground shaking
               constexpr float kThrow = 1.4F;
-              unit.atkEffect = kit.Effect("fist", "enemy_punch");
-              unit.SkillPoint = kit.Point("slam");
-              auto& slam = unit.SkillPoint->Add<KingKongTower>();
-              slam.waittime = kWindUp;
-              slam.rangeValue = kThrow;
-              slam.atkEffect = unit.SkillPoint->AddChild("shock").Add<ParticleEffect>("Particles/boss_slam");
-              unit.skillTowerEffect = slam;
+              kit.ApeSlam(kWindUp, kThrow);
             });
 
   BonusBoss("bonus_mech", kMechSize, 5, {"Sound/EnemyCannon", "Sound/BossRobotMissle"},

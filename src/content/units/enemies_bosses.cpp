@@ -59,13 +59,7 @@ void RegisterEnemyBosses() {
     constexpr float kWindUp = 0.55F;  // seconds from the raised fists to the ground shaking
     constexpr float kThrow = 1.2F;
     unit.GetNode().Add<ApeGait>();
-    unit.atkEffect = kit.Effect("fist", "enemy_punch");
-    unit.SkillPoint = kit.Point("slam");
-    auto& slam = unit.SkillPoint->Add<KingKongTower>();
-    slam.waittime = kWindUp;
-    slam.rangeValue = kThrow;
-    slam.atkEffect = unit.SkillPoint->AddChild("shock").Add<ParticleEffect>("Particles/boss_slam");
-    unit.skillTowerEffect = slam;
+    kit.ApeSlam(kWindUp, kThrow);
     kit.Sound("Sound/BossSlam");
   });
 

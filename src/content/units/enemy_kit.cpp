@@ -2,6 +2,7 @@
 
 #include "battle/animation/hero_anims.h"
 #include "battle/animation/simple_anims.h"
+#include "battle/effects/area_towers.h"
 #include "battle/units/bonus_enemy_entity.h"
 #include "battle/units/enemy_entity.h"
 #include "content/units/unit_animations.h"
@@ -80,6 +81,16 @@ void EnemyKit::Shot(std::string_view flash, const char* projectile, const char* 
 }
 
 void EnemyKit::Sound(std::string_view path) const { unit.atkAudio = &AudioClip::Load(path); }
+
+void EnemyKit::ApeSlam(float windUp, float reach) const {
+  unit.atkEffect = Effect("fist", "enemy_punch");
+  unit.SkillPoint = Point("slam");
+  auto& slam = unit.SkillPoint->Add<KingKongTower>();
+  slam.waittime = windUp;
+  slam.rangeValue = reach;
+  slam.atkEffect = unit.SkillPoint->AddChild("shock").Add<ParticleEffect>("Particles/boss_slam");
+  unit.skillTowerEffect = slam;
+}
 
 void EnemyKit::DeathBlast(std::string_view recipe, float height) const {
   Node& middle = unit.GetNode().AddChild("deadEffect");

@@ -38,6 +38,9 @@ class EnemyKit {
   void Shot(std::string_view flash, const char* projectile, const char* impact) const;
   /// Its attack sound, played at each attack.
   void Sound(std::string_view path) const;
+  /// An ape's fists and its ground slam from the point "slam": the shake comes `windUp` seconds after the fists are
+  /// raised and throws troops `reach` away.
+  void ApeSlam(float windUp, float reach) const;
   /// A burst on its death, at its middle.
   void DeathBlast(std::string_view recipe, float height) const;
 };

@@ -34,7 +34,11 @@ lint: configure
 sanitize: setup
 	cmake --preset sanitize $(WERROR) --log-level=WARNING
 	cmake --build build/sanitize -j $(JOBS) --target inkfront-tests
-	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/support/foreign_leaks.txt:print_suppressions=0 $(CTEST) build/sanitize
+	# The leak check stops every thread at exit; the software renderer's worker
+	# threads, coming and going while it does, can bring the checker down, so the
+	# sanitized tests render on their own thread.
+	LP_NUM_THREADS=0 LSAN_OPTIONS=suppressions=$(CURDIR)/tests/support/foreign_leaks.txt:print_suppressions=0 \
+	  $(CTEST) build/sanitize
 
 configure: setup
 	cmake --preset release $(WERROR) --log-level=WARNING

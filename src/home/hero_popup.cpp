@@ -12,6 +12,7 @@
 #include "core/widgets/alert_pop.h"
 #include "core/widgets/global_game_tip.h"
 #include "data/save/game_data.h"
+#include "home/cards/rarity_look.h"
 #include "home/guide/guide_data.h"
 #include "home/home_ui.h"
 #include "home/model_show_point.h"
@@ -56,19 +57,6 @@ void PlaceGain(Text& stat, Text& gain) {
 
 }  // namespace
 
-HeroPopup::Rarity HeroPopup::RarityOf(int rarity) {
-  switch (rarity) {
-    case 1:
-      return {Color::Hex(0x1db1ff), "general_rarity_rare"};
-    case 2:
-      return {Color::Hex(0xb833e4), "general_rarity_epic"};
-    case 3:
-      return {Color::Hex(0xfdbe13), "general_rarity_legendary"};
-    default:
-      return {Color::Hex(0x50d500), "general_rarity_common"};
-  }
-}
-
 void HeroPopup::InitUI(const CommanderUpgradeVO& _commanderUpgradeVO, const CommonderVO& _commonderVO, bool isLock,
                        Node* _bg) {
   commanderUpgradeVO = _commanderUpgradeVO;
@@ -102,7 +90,7 @@ void HeroPopup::InitUI(const CommanderUpgradeVO& _commanderUpgradeVO, const Comm
       ->ShowTowerModel(kModelFolder + commonderVO.ModelName, kModelSize)
       .SetLocalPosition(kModelPlace);
 
-  const Rarity rarity = RarityOf(commonderVO.CardRarity);
+  const RarityLook rarity = RarityLook::Of(commonderVO.CardRarity);
   titleImage->color = rarity.color;
   titleText->text = texts.GetString(rarity.key);
 }

@@ -33,13 +33,6 @@ class HeroPopup : public PopupBase {
   /// Seconds the model stays on the stage after the pop-up has gone.
   static constexpr float kModelLinger = 0.1F;
 
-  /// The colour and the text key of a rarity's title; a value outside 1 to 3 reads as common.
-  struct Rarity {
-    Color color;
-    const char* key;
-  };
-  static Rarity RarityOf(int rarity);
-
   // Set by the template.
   Ref<Image> titleImage;
   Ref<Text> titleText;

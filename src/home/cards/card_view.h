@@ -1,0 +1,82 @@
+#pragma once
+
+#include "platform/render/sprite.h"
+#include "platform/scene/component.h"
+
+namespace ink {
+
+class Button;
+class Image;
+class Text;
+struct MessageData;
+
+/// Draws a card's progress toward its next level, for the card views and the card pop-up alike: at the last level
+/// (`cost` -1) a full bar and the max-level text without the arrow; below it the arrow, greyed until there are copies
+/// enough, a bar filled by copies over cost and "copies/cost". Answers whether the card can be upgraded, which is when
+/// the arrow should bob.
+bool DrawCardProgress(Image& bar, Image& arrow, Text& text, int copies, int cost);
+
+/// One step of an upgrade arrow's sway: it rises by sin(frame count x 0.04) x `height`, so that over the steps it
+/// swings about where it stands.
+void BobArrow(Node& arrow, float height);
+
+/// What the five card views of the collection share. A view shows one card (or one deck slot): its picture on its
+/// rarity, its level or its power, and the progress toward the next level. It redraws on "Update_UI", follows the
+/// level/power switch on "Update_SHOWPOWER", answers a tap on its own button, and while the card can be upgraded its
+/// arrow bobs.
+///
+/// A view reads everything it shows again on each redraw; `count` and `level` are what the last one read.
+class CardView : public Component {
+ public:
+  static constexpr float kBobSpeed = 0.04F;
+
+  // Set by the template.
+  Ref<Button> selfBtn;
+  Ref<Node> Frame;  ///< the progress frame, shown only for a card that is owned
+  Ref<Image> FrameValue;
+  Ref<Image> FrameArrow;
+  Ref<Text> FrameText;
+  Ref<Text> LVText;
+  Ref<Text> PowerText;
+  Ref<Node> PowerIcon;
+  SpriteAtlas atlas;  ///< the card pictures and the rarity sprites "ColorBG_n" and "Color_n"
+
+  bool isCanUpLevel = false;
+  bool isShowPower = false;
+  int count = 0;
+  int level = 0;
+
+  /// Takes the switch's value from the message and shows the level text or the power figure by it.
+  void ChangeShowPower(const MessageData* data);
+
+  /// Registers for the two messages, wires the view's button and draws the view for the first time.
+  void OnFirstFrame() override;
+  void OnDestroyed() override;
+  void OnPhysicsStep() override;
+
+ protected:
+  /// `bobHeight` is how far the arrow sways.
+  explicit CardView(float bobHeight) : bobHeight(bobHeight) {}
+
+  /// Reads the card again and redraws all of the view.
+  virtual void Redraw() = 0;
+  /// The view's button was pressed.
+  virtual void OnTap() = 0;
+  /// The switch's value when the view starts.
+  virtual bool StartingShowPower() const;
+
+  /// `LVText` shows the level as "ui_units_cards_level" words it, `PowerText` the power; the switch picks one.
+  void ShowLevelAndPower(int cardLevel, int power);
+  /// Shows the switch's choice: the level text, or the power figure with its icon.
+  void ApplyShowPower();
+  /// The progress toward `cost` copies, -1 at the last level; sets `isCanUpLevel` and, when the arrow stops, puts it
+  /// back where it stands.
+  void ShowProgress(int copies, int cost);
+  /// The background "ColorBG_" and the level frame "Color_" of a rarity, from the view's atlas.
+  void ShowRarity(Image& background, Image& levelFrame, int rarity) const;
+
+ private:
+  float bobHeight;
+};
+
+}  // namespace ink

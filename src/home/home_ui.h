@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "platform/scene/component.h"
 
 namespace ink {
@@ -8,6 +10,7 @@ class Button;
 class CanvasGroup;
 class Image;
 class Text;
+class UiClip;
 
 /// The home screen between fights, over the battlefield: balances, the level strip, and the way into every other
 /// screen. Reward icons from other screens fly to its top bar.
@@ -15,16 +18,41 @@ class HomeUI : public Component {
  public:
   // Set by the template.
   Ref<Node> treasureBox;  ///< child k-1 is where a crate of kind k flies to
+  Ref<Button> normalTreasure;
+  Ref<Button> maxTreasure;
+  Ref<Node> freeCoin;  ///< the free-coin parachute
   Ref<Node> coinTrans;
   Ref<Node> gemTrans;
   Ref<Text> CoinText;
   Ref<Text> DiamText;
+  Ref<Button> addCoinBtn;
+  Ref<Button> addDiamBtn;
+  Ref<Button> luckySpinBtn;
   Ref<Button> fightStart;
-  Ref<Button> mapBtn;
+  Ref<Button> buyCards;  ///< the card pack bought with coins
+  Ref<Text> costText;
+  Ref<Node> costFreeText;  ///< "free" on the card pack while a video pays for it
+  Ref<Image> costImage;
+  Ref<Button> tRoopButton;  ///< the card collection
   Ref<Button> eventButton;
-  Ref<Node> eventRed;
+  Ref<Button> StoreButton;  ///< its image and its first child's are dimmed while the store is locked
   Ref<Button> IdleButton;
   Ref<CanvasGroup> idleGroup;  ///< on the idle button: unseen until enough time has passed to be worth a visit
+  Ref<Button> battlePassBtn;
+  Ref<Node> troopRed;
+  Ref<Node> buyRed;
+  Ref<Node> spinRed;
+  Ref<Node> eventRed;
+  Ref<Node> battlePassRed;
+  Ref<Node> mallRed;
+  Ref<Button> mapBtn;
+  Ref<Button> addInkButton;
+  Ref<Text> addInkTimeText;
+  Ref<UiClip> addInkTimeAnim;  ///< runs while the ink boost lasts
+  Ref<Image> addInkTimeImg;    ///< the boost's gauge
+
+  /// Whether the card pack's video was ready at the last redraw.
+  bool adReady = false;
 
   /// Redraws the whole screen.
   void UpdateUI();
@@ -41,6 +69,15 @@ class HomeUI : public Component {
   void EventClick();
   /// Reads the world clock behind a blocking overlay, then opens the idle earnings.
   void IdleClick();
+
+  // Where the tutorial points on the home screen.
+  void GuideFightButton();
+  void GuideFightButton(const std::string& content);
+  void GuideBuyButton(const std::string& content);
+  void GuideCardButton();
+  void GuideMallButton();
+  void GuideEventButton(const std::string& content);
+  void GuidePassButton();
 
   void OnFirstFrame() override;
   void OnEnabled() override;

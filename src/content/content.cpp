@@ -7,6 +7,8 @@
 #include "content/maps/meadow_maps.h"
 #include "content/scenes/scenes.h"
 #include "content/ui/battle_pops.h"
+#include "content/ui/card_collection.h"
+#include "content/ui/card_popup.h"
 #include "content/ui/chapter_map.h"
 #include "content/ui/debug_panel.h"
 #include "content/ui/earnings.h"
@@ -35,6 +37,8 @@ void Register(const Build& build) {
   RegisterChapterMaps();
   RegisterModePages();
   RegisterHeroPopup();
+  RegisterCardCollection();
+  RegisterCardPopup();
   RegisterDebugPanel();
   RegisterPublisherPanels();
   RegisterBootScenes(build);

@@ -45,6 +45,8 @@ class CardView : public Component {
   bool isShowPower = false;
   int count = 0;
   int level = 0;
+  /// The view's place in its grid's list, by which owned cards keep their order when they gather in front.
+  int listPlace = 0;
 
   /// Takes the switch's value from the message and shows the level text or the power figure by it.
   void ChangeShowPower(const MessageData* data);
@@ -74,6 +76,14 @@ class CardView : public Component {
   void ShowProgress(int copies, int cost);
   /// The background "ColorBG_" and the level frame "Color_" of a rarity, from the view's atlas.
   void ShowRarity(Image& background, Image& levelFrame, int rarity) const;
+  /// An owned card shows its progress frame and its level frame; one not owned its lock's mask and icon instead,
+  /// and its arrow stops.
+  void ShowOwnership(bool owned, Node& levelFrame, Node& lockMask, Node& lockIcon);
+  /// The words on a card not owned: until the player reaches its lock level, "locked" over the level to clear;
+  /// after that, "to be found". The commanders have no lock level and pass no level texts.
+  void ShowLockWords(int id, Text& levelLock, Node* lockText, Text* lockLevelText) const;
+  /// An owned card moves in front of those not owned, behind the owned ones that come before it in the list.
+  void GatherInFront();
 
  private:
   float bobHeight;

@@ -32,7 +32,7 @@ constexpr int kRpg = 1002;
 constexpr int kFlamer = 1003;
 constexpr int kTank = 1005;
 constexpr int kGrenadier = 1006;
-constexpr int kTesla = 1007;  // beyond the troop tab's dot
+constexpr int kTesla = 1007;   // beyond the troop tab's dot
 constexpr int kShield = 1009;  // found from level 4
 constexpr int kCaptain = 3001;
 constexpr int kLastTroopLevel = 12;
@@ -120,8 +120,13 @@ TEST_F(CardCollectionTest, TheEquipButtonFillsTheFirstEmptySlotOrTakesTheCardOut
     const char* toast;
   } cases[] = {
       {"into the first gap", {kRifleman, -1, kFlamer, -1}, kRpg, false, {kRifleman, kRpg, kFlamer, -1}, true, nullptr},
-      {"into a full deck", {kRifleman, kRpg, kFlamer, kTank}, kGrenadier, false, {kRifleman, kRpg, kFlamer, kTank},
-       false, "notice_battledeckfull"},
+      {"into a full deck",
+       {kRifleman, kRpg, kFlamer, kTank},
+       kGrenadier,
+       false,
+       {kRifleman, kRpg, kFlamer, kTank},
+       false,
+       "notice_battledeckfull"},
       {"out, the rest moving up", {kRifleman, kFlamer, -1, -1}, kRifleman, true, {kFlamer, -1, -1, -1}, true, nullptr},
   };
   for (const auto& each : cases) {
@@ -334,6 +339,32 @@ TEST_F(CardCollectionTest, TheCommanderTabOpensAfterLevelTen) {
   }
 }
 
+TEST_F(CardCollectionTest, ACommanderOpensUpCloseOverTheCollection) {
+  GameData::SetCurrentLevel(11);
+  Own(kCaptain, 1, 0, false);
+  PopPanel& pop = OpenCollection();
+  pop.TagClick(3);
+  driver.Frames(2);
+  HeroCard& view = *FindView<HeroCard>("HeroCard", kCaptain);
+  EXPECT_TRUE(view.newRed->IsActive());
+  TapView(view);
+
+  const MainCanvas& canvas = *MainCanvas::Instance();
+  const std::vector<Node*> popups = Driver::FindAll("HeroPopup");
+  ASSERT_EQ(popups.size(), 1U);
+  EXPECT_EQ(popups.front()->Parent(), canvas.modelUI.Get());
+  // Drawn over the collection, with the backdrop between them.
+  const Node& backdrop = *Driver::FindAll("HeroPopupBG").front();
+  EXPECT_GT(backdrop.SiblingIndex(), pop.GetNode().SiblingIndex());
+  EXPECT_EQ(canvas.modelUI->SiblingIndex(), backdrop.SiblingIndex() + 1);
+
+  // Closing it marks the commander as seen, and the collection redraws.
+  driver.Tap("HeroPopup/CloseBtn");
+  driver.Frames(2);
+  EXPECT_TRUE(Driver::FindAll("HeroPopupBG").empty());
+  EXPECT_FALSE(view.newRed->IsActive());
+}
+
 /// A card pop-up opened as the collection's views open it.
 class CardPopupTest : public CardCollectionTest {
  protected:
@@ -370,9 +401,8 @@ TEST_F(CardPopupTest, UpgradingSpendsTheCopiesAndShowsTheNextLevel) {
   EXPECT_FALSE(pop.isCanUpLevel);
   EXPECT_EQ(pop.hpText->text, fmt::format("{}", rows.GetTroopCardUpgradeByIdLevel(kFlamer, 4)->CardHP));
   const auto events = driver.TakeEvents();
-  EXPECT_TRUE(std::ranges::any_of(events, [](const Driver::Event& event) {
-    return event.kind == "sound" && event.name == "Sound/CardUpgrade";
-  }));
+  EXPECT_TRUE(std::ranges::any_of(
+      events, [](const Driver::Event& event) { return event.kind == "sound" && event.name == "Sound/CardUpgrade"; }));
 
   // Too few copies now, and at the last level never: a toast, and nothing spent.
   for (const int level : {4, kLastTroopLevel}) {

@@ -54,12 +54,15 @@ CardFace BuildCardFace(Node& root, CardView& view, Vec2 size, const FaceNames& n
   Node& face = hit.GetNode();
 
   Image& background = AddPanel(face, names.background, Fill(), "Atlas/Cards/ColorBG_0");
-  Image& picture = AddIcon(face, names.picture, Fill(10 * scale, 30 * scale, 10 * scale, 42 * scale), "Texture/NullIcon");
+  Image& picture =
+      AddIcon(face, names.picture, Fill(10 * scale, 30 * scale, 10 * scale, 42 * scale), "Texture/NullIcon");
 
-  Image& levelFrame = AddPanel(face, names.levelFrame, At(kTop, 0, -20 * scale, 104 * scale, 40 * scale), "Atlas/Cards/Color_0");
+  Image& levelFrame =
+      AddPanel(face, names.levelFrame, At(kTop, 0, -20 * scale, 104 * scale, 40 * scale), "Atlas/Cards/Color_0");
   Node& level = levelFrame.GetNode();
   view.LVText = AddLabel(level, "LVText", Fill(6, 2, 6, 6), {.size = 26 * scale});
-  view.PowerIcon = AddIcon(level, "PowerIcon", At(kLeftSide, 16 * scale, 1, 30 * scale, 30 * scale), "Texture/hero_power").GetNode();
+  view.PowerIcon =
+      AddIcon(level, "PowerIcon", At(kLeftSide, 16 * scale, 1, 30 * scale, 30 * scale), "Texture/hero_power").GetNode();
   view.PowerText = AddLabel(level, "PowerText", Fill(28 * scale, 2, 6, 6), {.size = 26 * scale, .color = kGold});
 
   Node& frame = AddPanel(face, "Frame", At(kBottom, 0, 22 * scale, size.x - 18 * scale, 34 * scale), "pill").GetNode();
@@ -67,7 +70,8 @@ CardFace BuildCardFace(Node& root, CardView& view, Vec2 size, const FaceNames& n
   view.FrameValue = AddPanel(frame, "FrameValue", Fill(4), "Texture/frameM");
   view.FrameValue->fill = Image::Fill::FromLeft;
   view.FrameText = AddLabel(frame, "FrameText", Fill(22 * scale, 1, 6, 4), {.size = 22});
-  view.FrameArrow = AddIcon(frame, "FrameArrow", At(kLeftSide, 6 * scale, 0, 30 * scale, 36 * scale), "Texture/unlevelup");
+  view.FrameArrow =
+      AddIcon(frame, "FrameArrow", At(kLeftSide, 6 * scale, 0, 30 * scale, 36 * scale), "Texture/unlevelup");
   return {picture, background, levelFrame, face};
 }
 
@@ -135,7 +139,8 @@ void AddBaseCard(Node& grid, int cardId) {
   auto& view = root.Add<HQCard>();
   view.CardId = cardId;
   const CardFace face = BuildCardFace(root, view, kGridCard, {"CardIcon", "ColorBG", "Color"});
-  if (const CardVO* card = CardModel::Instance().GetCardById(cardId)) face.picture.sprite = view.atlas.Get(card->IconName);
+  if (const CardVO* card = CardModel::Instance().GetCardById(cardId))
+    face.picture.sprite = view.atlas.Get(card->IconName);
   view.ColorBG = face.background;
   view.Color = face.levelFrame;
   const LockParts lock = BuildLock(face.face, kGridCard, true);
@@ -197,8 +202,8 @@ Tab AddTab(Node& row, const std::string& name, float x, const char* key) {
 GridLayout& AddPage(Node& column, const char* name, const char* gridName, Ref<Node>& page) {
   Node& node = AddBox(column, name, At(0, 0, kPageWidth, kGridCard.y));
   page = node;
-  GridLayout& grid = AddGrid(node, gridName, {.anchorMin = kTopLeft, .anchorMax = kTopRight}, kGridColumns, kGridCard,
-                             Vec2(kGridGap));
+  GridLayout& grid =
+      AddGrid(node, gridName, {.anchorMin = kTopLeft, .anchorMax = kTopRight}, kGridColumns, kGridCard, Vec2(kGridGap));
   grid.GetRect().SetPivot(kTop);
   grid.fitHeight = true;
   return grid;
@@ -215,6 +220,7 @@ void BuildPopPanel(Node& root) {
 
   // The header: the coins, the switch between levels and power, and the way out.
   Node& coin = AddPanel(page, "coin", At(kTopLeft, 150, -70, 250, 76), "pill").GetNode();
+  pop.coinBox = coin;
   AddIcon(coin, "coinIcon", At(kLeftSide, 30, 2, 70, 70), "goldcoin");
   pop.coinText = AddLabel(coin, "coinText", Fill(70, 4, 24, 8), {.size = 36});
   Button& change = AddButton(page, "changeShowBtn", At(kTopRight, -250, -70, 250, 88), Hue::Blue, "");
@@ -223,6 +229,7 @@ void BuildPopPanel(Node& root) {
   pop.CloseBtn = AddIconButton(page, "CloseBtn", At(kTopRight, -64, -70, 96, 96), "close");
 
   Node& body = AddPanel(page, "body", Fill(12, 196, 12, 16), "panel").GetNode();
+  pop.body = body;
   Node& ribbon = AddPanel(body, "ribbon", At(kTop, 0, 6, 440, 100), "ribbon").GetNode();
   AddCaption(ribbon, "title", Fill(60, 8, 60, 30), "ui_units_title", {.size = 40});
 

@@ -83,29 +83,30 @@ void BuildPopup(Node& root) {
   pop.FrameText = AddLabel(trough, "FrameText", Fill(40, 2, 12, 6), {.size = 30});
   pop.FrameArrow = AddIcon(trough, "FrameArrow", At(kLeftSide, 4, 0, 48, 56), "Texture/unlevelup");
 
-  Node& about = AddPanel(panel, "about", At(kTop, 0, -520, 604, 150), "well").GetNode();
+  Node& about = AddPanel(panel, "about", At(kTop, 0, -505, 604, 130), "well").GetNode();
   pop.desText = AddLabel(about, "desText", Fill(22, 12, 22, 16), {.size = 28, .wrap = true});
 
   // The stats: a troop's or a defence's, or the ink's.
-  Node& stats = AddBox(panel, "stats", At(kTop, 0, -700, 2 * kStatRow.x + 16, 2 * kStatRow.y + 14 + kStatRow.y));
+  // Two rows at most: a troop's four stats, or a defence's three.
+  Node& stats = AddBox(panel, "stats", At(kTop, 0, -669, 2 * kStatRow.x + 16, 2 * kStatRow.y + 14));
   GridLayout& normal = AddStatGrid(stats, "normalPanel");
   pop.normalPanel = normal.GetNode();
   pop.hpText = AddStat(normal.GetNode(), "hpPanel", "hpText", "Texture/hero_hp", "ui_cardinfo_hp", pop.hpPanel);
   pop.atkText =
       AddStat(normal.GetNode(), "atkPanel", "atkText", "Atlas/Cards/param_attack", "ui_cardinfo_atk", pop.atkPanel);
-  pop.rangeText = AddStat(normal.GetNode(), "rangePanel", "rangeText", "Texture/param_range", "ui_cardinfo_range",
-                          pop.rangePanel);
+  pop.rangeText =
+      AddStat(normal.GetNode(), "rangePanel", "rangeText", "Texture/param_range", "ui_cardinfo_range", pop.rangePanel);
   pop.inkCostText = AddStat(normal.GetNode(), "inkCostPanel", "inkCostText", "Atlas/Cards/param_ink",
                             "ui_cardinfo_inkcost", pop.inkCostPanel);
-  pop.speedText = AddStat(normal.GetNode(), "speedPanel", "speedText", "Atlas/Cards/param_speed",
-                          "ui_cardinfo_speed", pop.speedPanel);
+  pop.speedText = AddStat(normal.GetNode(), "speedPanel", "speedText", "Atlas/Cards/param_speed", "ui_cardinfo_speed",
+                          pop.speedPanel);
   GridLayout& ink = AddStatGrid(stats, "inkPanel");
   pop.inkPanel = ink.GetNode();
   Ref<Node> volume;
   Ref<Node> regeneration;
   pop.volText = AddStat(ink.GetNode(), "volPanel", "volText", "Atlas/Cards/param_ink", "ui_cardinfo_inkvolume", volume);
-  pop.regeText = AddStat(ink.GetNode(), "regePanel", "regeText", "Atlas/Cards/param_time", "ui_cardinfo_inkregen",
-                         regeneration);
+  pop.regeText =
+      AddStat(ink.GetNode(), "regePanel", "regeText", "Atlas/Cards/param_time", "ui_cardinfo_inkregen", regeneration);
   ink.GetNode().SetActive(false);
 
   // The actions; the store's takes their place for a card not owned.

@@ -30,8 +30,10 @@ CommanderCardState ReadCommanderCard(int id) {
 void OpenCommanderPopup(const CommanderCardState& state, bool locked) {
   if (state.commander == nullptr) return;
   const MainCanvas& canvas = *MainCanvas::Instance();
-  Node& backdrop = Make("UI/HeroPopupBG", &canvas.GetNode());
-  // The backdrop lies under the stage's layer, over everything else.
+  Node& root = canvas.GetNode();
+  // The stage's layer comes to the top, over the collection that opened it, with the backdrop right under it.
+  canvas.modelUI->SetSiblingIndex(static_cast<int>(root.Children().size()) - 1);
+  Node& backdrop = Make("UI/HeroPopupBG", &root);
   backdrop.SetSiblingIndex(canvas.modelUI->SiblingIndex());
   auto& pop = Make<HeroPopup>("UI/HeroPopup", canvas.modelUI.Get());
   pop.InitUI(state.upgrade, *state.commander, locked, &backdrop);

@@ -48,8 +48,13 @@ void PopPanel::ShowLockedTip(int level) {
 
 void PopPanel::OnFirstFrame() {
   if (Screen::Instance().Tallness() > kTallScreen) {
+    // Clear of the notch; the coins and the page below follow, so that nothing overlaps.
     MoveDown(CloseBtn->GetNode(), kTallDrop);
     MoveDown(changeShowBtn->GetNode(), kTallDrop);
+    MoveDown(*coinBox, kTallDrop);
+    Rect& page = body->GetRect();
+    page.SetSizeDelta(page.SizeDelta() - Vec2(0, kTallDrop));
+    MoveDown(*body, kTallDrop / 2);
   }
   SetShowPower(GameData::IsShowPower());
   PlayOpening();

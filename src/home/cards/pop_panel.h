@@ -42,6 +42,8 @@ class PopPanel : public PopupBase {
   Ref<Button> changeShowBtn;  ///< its first child is its label
   Ref<ScrollView> scroll;
   Ref<Node> troopGrid;  ///< whose height the troop page follows
+  Ref<Node> coinBox;    ///< moves down with the close button on a tall screen
+  Ref<Node> body;       ///< whose top edge moves down with them
 
   /// The level/power switch of every card view, for the run: it follows `GameData`'s when a collection opens.
   static bool IsShowPower();

@@ -11,6 +11,7 @@
 #include "content/ui/debug_panel.h"
 #include "content/ui/earnings.h"
 #include "content/ui/fight_hud.h"
+#include "content/ui/guide_mask.h"
 #include "content/ui/hero_popup.h"
 #include "content/ui/home_screen.h"
 #include "content/ui/mode_pages.h"
@@ -35,6 +36,7 @@ void Register(const Build& build) {
   RegisterChapterMaps();
   RegisterModePages();
   RegisterHeroPopup();
+  RegisterGuideMask();
   RegisterDebugPanel();
   RegisterPublisherPanels();
   RegisterBootScenes(build);

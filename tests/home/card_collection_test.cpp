@@ -16,6 +16,9 @@
 #include "home/cards/hq_card.h"
 #include "home/cards/pop_panel.h"
 #include "home/cards/troop_card.h"
+#include "home/guide/guide_controller.h"
+#include "home/guide/guide_data.h"
+#include "home/home_ui.h"
 #include "platform/host/screen.h"
 #include "platform/scene/template.h"
 #include "platform/ui/button.h"
@@ -363,6 +366,66 @@ TEST_F(CardCollectionTest, ACommanderOpensUpCloseOverTheCollection) {
   driver.Frames(2);
   EXPECT_TRUE(Driver::FindAll("HeroPopupBG").empty());
   EXPECT_FALSE(view.newRed->IsActive());
+}
+
+TEST_F(CardCollectionTest, TheEquipAndUpgradeLessonsLeadThroughTheCollection) {
+  const struct {
+    const char* name;
+    int (*counter)();
+    void (*setCounter)(int);
+    int start;
+    int copies;
+    const char* action;  ///< the pop-up's button that the lesson asks for
+  } cases[] = {
+      {"equipping", GuideData::GuideMall, GuideData::SetGuideMall, 2, 0, "equipBtn"},
+      {"upgrading", GuideData::GuideUpgrade, GuideData::SetGuideUpgrade, 1, 1, "upGradeBtn"},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.name);
+    GuideData::SetGuideMall(GuideData::kDone);
+    GuideData::SetGuideUpgrade(GuideData::kDone);
+    each.setCounter(each.start);
+    Own(kFlamer, 1, each.copies);
+    SetDeck({kRifleman, -1, -1, -1});
+    const auto pointsAt = [](const Node& node) {
+      ASSERT_TRUE(GuideController::HaveGuideMask());
+      EXPECT_EQ(GuideController::Instance().srcUI.Get(), &node);
+    };
+
+    OpenCollection();
+    TroopCard& card = *FindView<TroopCard>("TroopCard", kFlamer);
+    EXPECT_EQ(each.counter(), each.start + 1);
+    pointsAt(card.GetNode());
+    EXPECT_EQ(card.GetNode().SiblingIndex(), 0);
+    EXPECT_FALSE(panel->scroll->IsEnabled());
+
+    TapView(card);
+    Popup& pop = *OpenPopup();
+    EXPECT_EQ(each.counter(), each.start + 2);
+    pointsAt(each.action == std::string("equipBtn") ? pop.equipBtn->GetNode() : pop.upGradeBtn->GetNode());
+    driver.Tap(each.action);
+    driver.Frames(2);
+    if (OpenPopup() != nullptr) {
+      // An upgrade leaves the pop-up up, pointing at its close button.
+      EXPECT_EQ(each.counter(), each.start + 3);
+      pointsAt(pop.CloseBtn->GetNode());
+      driver.Tap("Popup/CloseBtn");
+      driver.Frames(2);
+    }
+    const int closeStep = each.start + (each.copies > 0 ? 4 : 3);
+    EXPECT_EQ(each.counter(), closeStep);
+    pointsAt(panel->CloseBtn->GetNode());
+    EXPECT_TRUE(panel->scroll->IsEnabled());
+
+    driver.Tap("PopPanel/CloseBtn");
+    driver.Frames(2);
+    EXPECT_FALSE(panel);
+    EXPECT_EQ(each.counter(), closeStep + 1);
+    ASSERT_TRUE(GuideController::HaveGuideMask());
+    EXPECT_TRUE(GuideController::Instance().srcUI->IsInside(MainCanvas::Instance()->homeUI->GetNode()));
+    GuideController::Instance().ClearGuide();
+    driver.Frames(2);
+  }
 }
 
 /// A card pop-up opened as the collection's views open it.

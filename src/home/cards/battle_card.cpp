@@ -7,6 +7,7 @@
 #include "home/cards/card_popup.h"
 #include "home/cards/hero_card.h"
 #include "home/cards/pop_panel.h"
+#include "home/guide/guide_data.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 
@@ -44,6 +45,10 @@ void BattleCard::InitShow() {
   ShowRarity(*colorCard, *levelImage, card->CardRarity);
   ShowLevelAndPower(level, row != nullptr ? row->Power : 0);
   ShowProgress(count, row != nullptr ? row->CardLevelupRequires : -1);
+  if (isCanUpLevel && GuideData::GuideUpgrade() == kUpgradeStep) {
+    GuideData::SetGuideUpgrade(kUpgradeStep + 1);
+    FocusLesson(false, false);
+  }
 }
 
 void BattleCard::SelfClick() {

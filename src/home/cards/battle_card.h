@@ -18,6 +18,8 @@ class BattleCard : public CardView {
   Ref<Image> colorCard;
   Ref<Image> levelImage;
   int index = 0;  ///< the deck slot, 0 to 3
+  /// The step of the upgrade lesson at which it points at an upgradable card in the deck.
+  static constexpr int kUpgradeStep = 1;
 
   int id = -1;
 

@@ -5,6 +5,7 @@
 #include "data/cards/commander_models.h"
 #include "data/save/game_data.h"
 #include "home/cards/hero_card.h"
+#include "home/guide/guide_controller.h"
 #include "home/cards/troop_card.h"
 #include "platform/base/per_run.h"
 #include "platform/scene/template.h"
@@ -79,9 +80,19 @@ void HeroCardBox::UpdateUI(const MessageData* /*data*/) {
   }
 }
 
-void FightCardBoxItem::OnFirstFrame() { Scroll(); }
+void FightCardBoxItem::OnFirstFrame() {
+  if (PerRun<SharedScroll>().scroll) return;
+  for (Node* up = GetNode().Parent(); up != nullptr; up = up->Parent()) {
+    if (auto* found = up->Get<ScrollView>()) {
+      PerRun<SharedScroll>().scroll = found;
+      return;
+    }
+  }
+}
 
 ScrollView* FightCardBoxItem::Scroll() {
+  // While a lesson points at a card, the page holds still under it.
+  if (GuideController::HaveGuideMask()) return nullptr;
   Ref<ScrollView>& kept = PerRun<SharedScroll>().scroll;
   // A page that holds its scroll still, as a lesson does, takes no drags either.
   if (kept) return kept->IsEnabled() ? kept.Get() : nullptr;

@@ -10,6 +10,7 @@
 #include "core/widgets/global_game_tip.h"
 #include "data/save/game_data.h"
 #include "home/cards/card_view.h"
+#include "home/guide/guide_controller.h"
 #include "home/guide/guide_data.h"
 #include "home/home_ui.h"
 #include "platform/scene/template.h"
@@ -111,6 +112,11 @@ void Popup::InitUI(const TroopCardUpgradeVO& troopCardUpgradeVO, bool isLock) {
   mallBtn->SetActive(false);
   isBase = false;
   ShowCard(row.CardId, row.CardLevelupRequires, row.Power);
+  const bool canUpgrade = costCount != kNoUpgrade && GameData::GetCardCount(row.CardId) >= costCount;
+  if (canUpgrade && GuideData::GuideUpgrade() == kUpgradeStep) {
+    GuideData::SetGuideUpgrade(kUpgradeStep + 1);
+    GuideController::Instance().GuideClick(upGradeBtn->GetNode(), Vec3(0));
+  }
 
   const LocalizationControl& texts = LocalizationControl::Instance();
   isBattle = DeckSlotOf(row.CardId) != -1;
@@ -124,7 +130,12 @@ void Popup::InitUI(const TroopCardUpgradeVO& troopCardUpgradeVO, bool isLock) {
   atkText->text = fmt::format("{}", row.CardAtk);
   inkCostText->text = fmt::format("{:.0f}", row.InkConsume);
   speedText->text = AttacksPerSecond(row.CardAtkSpd);
-  if (isLock) ShowLocked();
+  if (isLock) {
+    ShowLocked();
+  } else if (GuideData::GuideMall() == kEquipStep) {
+    GuideData::SetGuideMall(kEquipStep + 1);
+    GuideController::Instance().GuideClick(equipBtn->GetNode(), Vec3(0));
+  }
 }
 
 void Popup::UpdateUI() {
@@ -169,6 +180,10 @@ void Popup::UpGradeClick() {
     }
     Pulse({hpText.Get(), atkText.Get(), rangeText.Get(), speedText.Get(), volText.Get(), regeText.Get()});
     return;
+  }
+  if (GuideData::GuideUpgrade() == kUpgradeStep + 1) {
+    GuideData::SetGuideUpgrade(kUpgradeStep + 2);
+    GuideController::Instance().GuideClick(CloseBtn->GetNode(), Vec3(0));
   }
   if (const TroopCardUpgradeVO* row = TroopCardUpgradeModel::Instance().GetTroopCardUpgradeByIdLevel(id, level)) {
     InitUI(*row, false);

@@ -20,6 +20,9 @@ class Popup : public PopupBase {
   static constexpr float kStatPulse = 2;
   static constexpr float kPulseUp = 0.3F;
   static constexpr float kPulseDown = 0.2F;
+  /// The steps of the lessons at which the pop-up points at its upgrade and its equip button.
+  static constexpr int kUpgradeStep = 2;
+  static constexpr int kEquipStep = 3;
 
   // Set by the template.
   Ref<Text> nameText;

@@ -8,6 +8,7 @@
 #include "core/message_center.h"
 #include "data/save/game_data.h"
 #include "home/cards/card_rules.h"
+#include "home/guide/guide_controller.h"
 #include "platform/scene/time.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -117,6 +118,16 @@ void CardView::ShowLockWords(int id, Text& levelLock, Node* lockText, Text* lock
   texts.SetTextFont(lockLevelText);
   // The level to clear is the one before the lock level.
   lockLevelText->text = texts.Format("ui_battle_result_wave", {fmt::format("{}", CardRules::LockLevel(id) - 1)});
+}
+
+void CardView::ShowGuide() { GuideController::Instance().GuideClick(GetNode(), Vec3(0)); }
+
+void CardView::FocusLesson(bool moveFirst, bool holdScroll) {
+  constexpr float kMoveDelay = 0.1F;
+  constexpr float kFocusDelay = 0.3F;
+  if (moveFirst) CallAfter(kMoveDelay, &CardView::SetFirst);
+  CallAfter(kFocusDelay, &CardView::ShowGuide);
+  if (holdScroll) MessageCenter::Instance().Send(MessageName::OpenScroll, MessageData(false));
 }
 
 void CardView::GatherInFront() {

@@ -56,6 +56,11 @@ class CardView : public Component {
   void OnDestroyed() override;
   void OnPhysicsStep() override;
 
+  /// The lesson's focus on this view.
+  void ShowGuide();
+  /// Moves the view to the front of its grid, where a lesson can point at it.
+  void SetFirst() { GetNode().MoveFirst(); }
+
  protected:
   /// `bobHeight` is how far the arrow sways.
   explicit CardView(float bobHeight) : bobHeight(bobHeight) {}
@@ -84,6 +89,9 @@ class CardView : public Component {
   void ShowLockWords(int id, Text& levelLock, Node* lockText, Text* lockLevelText) const;
   /// An owned card moves in front of those not owned, behind the owned ones that come before it in the list.
   void GatherInFront();
+  /// Points a lesson at the view once it has settled: first in its grid when `moveFirst`, and with the page's scroll
+  /// held still when `holdScroll`.
+  void FocusLesson(bool moveFirst, bool holdScroll);
 
  private:
   float bobHeight;

@@ -4,6 +4,7 @@
 #include "data/save/game_data.h"
 #include "home/cards/card_rules.h"
 #include "home/cards/pop_panel.h"
+#include "home/guide/guide_data.h"
 #include "home/hero_popup.h"
 #include "platform/scene/template.h"
 #include "platform/ui/image.h"
@@ -61,6 +62,10 @@ void HeroCard::UpdateUI() {
     ShowLockWords(ID, *LevelLock, nullptr, nullptr);
   }
   newRed->SetActive(owned && GameData::GetShowCardcount(ID) == 0);
+  if (owned && GuideData::GuideHero() == kLessonStep) {
+    GuideData::SetGuideHero(kLessonStep + 1);
+    FocusLesson(false, true);
+  }
 }
 
 void HeroCard::Redraw() {

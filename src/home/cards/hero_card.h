@@ -24,6 +24,8 @@ void OpenCommanderPopup(const CommanderCardState& state, bool locked);
 class HeroCard : public CardView {
  public:
   static constexpr float kBob = 0.2F;
+  /// The step of the commander lesson at which it points at an owned commander.
+  static constexpr int kLessonStep = 2;
 
   HeroCard() : CardView(kBob) {}
 

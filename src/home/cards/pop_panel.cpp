@@ -8,6 +8,10 @@
 #include "data/cards/card_model.h"
 #include "data/save/game_data.h"
 #include "home/cards/card_rules.h"
+#include "home/guide/guide_controller.h"
+#include "home/guide/guide_data.h"
+#include "home/home_ui.h"
+#include "battle_ui/main_canvas.h"
 #include "platform/base/per_run.h"
 #include "platform/host/screen.h"
 #include "platform/scene/rect.h"
@@ -79,6 +83,22 @@ void PopPanel::OnDestroyed() {
   messages.Remove(MessageName::Update_UI, this);
   messages.Remove(MessageName::OpenScroll, this);
   messages.Remove(MessageName::ClosePop, this);
+  // The lessons that led here go on at the home screen, whatever closed the collection.
+  const Ref<MainCanvas> canvas = MainCanvas::Instance();
+  if (!canvas || !canvas->homeUI) return;
+  HomeUI& home = *canvas->homeUI;
+  if (GuideData::GuideMall() == kCloseStep) {
+    GuideData::SetGuideMall(kCloseStep + 1);
+    home.GuideFightButton(LocalizationControl::Instance().GetString("ui_guide_secondfight"));
+  }
+  if (GuideData::GuideUpgrade() == kCloseStep) {
+    GuideData::SetGuideUpgrade(kCloseStep + 1);
+    home.GuideFightButton();
+  }
+  if (GuideData::GuideHero() == kCloseStep) {
+    GuideData::SetGuideHero(kCloseStep + 1);
+    home.GuideFightButton();
+  }
 }
 
 void PopPanel::FitTroopPage() {
@@ -151,12 +171,31 @@ void PopPanel::ShowRed() {
   CallAfter(kGuideDelay, &PopPanel::ShowGuide);
 }
 
-void PopPanel::OnUpdateUI(const MessageData* /*data*/) { ShowRed(); }
+void PopPanel::OnUpdateUI(const MessageData* /*data*/) {
+  ShowRed();
+  // A card's pop-up has closed: the lessons of equipping and upgrading point at the way out.
+  if (GuideData::GuideMall() == kCloseStep - 1) {
+    GuideData::SetGuideMall(kCloseStep);
+    GuideController::Instance().GuideClick(CloseBtn->GetNode(), Vec3(0));
+  }
+  if (GuideData::GuideUpgrade() == kCloseStep - 1) {
+    GuideData::SetGuideUpgrade(kCloseStep);
+    GuideController::Instance().GuideClick(CloseBtn->GetNode(), Vec3(0));
+  }
+  if (GuideData::GuideHero() == kCloseStep - 1) {
+    GuideData::SetGuideHero(kCloseStep);
+    GuideController::Instance().ShowHeroGuide();
+  }
+}
 
 void PopPanel::OnOpenScroll(const MessageData* data) {
   if (data != nullptr) scroll->SetEnabled(data->valueBool);
 }
 
-void PopPanel::ShowGuide() {}
+void PopPanel::ShowGuide() {
+  if (GuideData::GuideHero() != kHeroTabStep) return;
+  GuideData::SetGuideHero(kHeroTabStep + 1);
+  GuideController::Instance().GuideClick(heroTagBtn->GetNode(), Vec3(0));
+}
 
 }  // namespace ink

@@ -9,6 +9,7 @@
 #include "home/cards/card_popup.h"
 #include "home/cards/card_rules.h"
 #include "home/cards/pop_panel.h"
+#include "home/guide/guide_data.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 
@@ -39,6 +40,20 @@ void TroopCard::UpdateUI() {
     ShowLockWords(ID, *LevelLock, lockText.Get(), lockLevelText.Get());
   }
   newRed->SetActive(false);
+  if (owned) ShowLessons();
+}
+
+void TroopCard::ShowLessons() {
+  bool inDeck = false;
+  for (int slot = 0; slot < GameData::kDeckSlots; ++slot) inDeck = inDeck || GameData::GetBattleCard(slot) == ID;
+  if (isCanUpLevel && !inDeck && GuideData::GuideUpgrade() == kUpgradeStep) {
+    GuideData::SetGuideUpgrade(kUpgradeStep + 1);
+    FocusLesson(true, true);
+  }
+  if (GuideData::GuideMall() == kEquipStep) {
+    GuideData::SetGuideMall(kEquipStep + 1);
+    FocusLesson(true, true);
+  }
 }
 
 void TroopCard::Redraw() {

@@ -28,6 +28,10 @@ class TroopCard : public CardView {
 
   TroopCardUpgradeVO troopCardUpgradeVO;
 
+  /// The steps of the upgrade and the equip lessons at which they point at a card of the grid.
+  static constexpr int kUpgradeStep = 1;
+  static constexpr int kEquipStep = 2;
+
   void InitData();
   void UpdateUI();
   void OnBtnClick();
@@ -36,6 +40,9 @@ class TroopCard : public CardView {
   void Redraw() override;
   void OnTap() override { OnBtnClick(); }
   bool StartingShowPower() const override;
+
+ private:
+  void ShowLessons();
 };
 
 }  // namespace ink

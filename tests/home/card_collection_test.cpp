@@ -154,7 +154,9 @@ TEST_F(CardCollectionTest, TheEquipButtonFillsTheFirstEmptySlotOrTakesTheCardOut
     EXPECT_EQ(OpenPopup() == nullptr, each.closes);
     const std::vector<std::string> toasts = TakeToasts();
     EXPECT_EQ(toasts, each.toast != nullptr ? std::vector{Words(each.toast)} : std::vector<std::string>{});
-    if (each.fromDeck) EXPECT_EQ(GameData::DefaultHole(), each.card);
+    if (each.fromDeck) {
+      EXPECT_EQ(GameData::DefaultHole(), each.card);
+    }
     // The grid shows exactly the cards that are not in the deck; the slots show the deck.
     for (const int id : {kRifleman, kRpg, kFlamer, kTank, kGrenadier}) {
       const bool inDeck = std::ranges::find(each.after, id) != each.after.end();
@@ -269,7 +271,9 @@ TEST_F(CardCollectionTest, ACardNotOwnedSaysWhenItCanBeFound) {
     EXPECT_FALSE(view.Frame->IsActive());
     EXPECT_EQ(view.LevelLock->text, Words(each.words));
     EXPECT_EQ(view.lockLevelText->IsActive(), each.levelShown);
-    if (each.levelShown) EXPECT_EQ(view.lockLevelText->text, "Level 3");
+    if (each.levelShown) {
+      EXPECT_EQ(view.lockLevelText->text, "Level 3");
+    }
     TakeToasts();
     TapView(view);
     Popup* pop = OpenPopup();
@@ -517,7 +521,9 @@ TEST_F(CardPopupTest, EachKindOfCardShowsItsOwnStats) {
       EXPECT_EQ(pop.speedPanel->IsActive(), each.attack);
       EXPECT_FALSE(pop.inkCostPanel->IsActive());
     }
-    if (each.attack) EXPECT_EQ(pop.speedText->text, fmt::format("{:.1f}", 1 / row.CardAtkSpd));
+    if (each.attack) {
+      EXPECT_EQ(pop.speedText->text, fmt::format("{:.1f}", 1 / row.CardAtkSpd));
+    }
     pop.CloseClick();
     driver.Frames(2);
   }

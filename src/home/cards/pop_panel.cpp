@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "battle_ui/main_canvas.h"
 #include "core/localization/localization_control.h"
 #include "core/message_center.h"
 #include "core/widgets/global_game_tip.h"
@@ -11,7 +12,6 @@
 #include "home/guide/guide_controller.h"
 #include "home/guide/guide_data.h"
 #include "home/home_ui.h"
-#include "battle_ui/main_canvas.h"
 #include "platform/base/per_run.h"
 #include "platform/host/screen.h"
 #include "platform/scene/rect.h"

@@ -407,6 +407,8 @@ TEST_F(CardCollectionTest, TheEquipAndUpgradeLessonsLeadThroughTheCollection) {
     Popup& pop = *OpenPopup();
     EXPECT_EQ(each.counter(), each.start + 2);
     pointsAt(each.action == std::string("equipBtn") ? pop.equipBtn->GetNode() : pop.upGradeBtn->GetNode());
+    // The overlay made for the card lies over the pop-up opened after it.
+    EXPECT_GT(GuideController::Instance().GetNode().SiblingIndex(), pop.GetNode().SiblingIndex());
     driver.Tap(each.action);
     driver.Frames(2);
     if (OpenPopup() != nullptr) {

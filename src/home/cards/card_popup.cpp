@@ -115,7 +115,7 @@ void Popup::InitUI(const TroopCardUpgradeVO& troopCardUpgradeVO, bool isLock) {
   const bool canUpgrade = costCount != kNoUpgrade && GameData::GetCardCount(row.CardId) >= costCount;
   if (canUpgrade && GuideData::GuideUpgrade() == kUpgradeStep) {
     GuideData::SetGuideUpgrade(kUpgradeStep + 1);
-    GuideController::Instance().GuideClick(upGradeBtn->GetNode(), Vec3(0));
+    PointLessonAt(upGradeBtn->GetNode());
   }
 
   const LocalizationControl& texts = LocalizationControl::Instance();
@@ -134,7 +134,7 @@ void Popup::InitUI(const TroopCardUpgradeVO& troopCardUpgradeVO, bool isLock) {
     ShowLocked();
   } else if (GuideData::GuideMall() == kEquipStep) {
     GuideData::SetGuideMall(kEquipStep + 1);
-    GuideController::Instance().GuideClick(equipBtn->GetNode(), Vec3(0));
+    PointLessonAt(equipBtn->GetNode());
   }
 }
 
@@ -183,7 +183,7 @@ void Popup::UpGradeClick() {
   }
   if (GuideData::GuideUpgrade() == kUpgradeStep + 1) {
     GuideData::SetGuideUpgrade(kUpgradeStep + 2);
-    GuideController::Instance().GuideClick(CloseBtn->GetNode(), Vec3(0));
+    PointLessonAt(CloseBtn->GetNode());
   }
   if (const TroopCardUpgradeVO* row = TroopCardUpgradeModel::Instance().GetTroopCardUpgradeByIdLevel(id, level)) {
     InitUI(*row, false);

@@ -120,7 +120,14 @@ void CardView::ShowLockWords(int id, Text& levelLock, Node* lockText, Text* lock
   lockLevelText->text = texts.Format("ui_battle_result_wave", {fmt::format("{}", CardRules::LockLevel(id) - 1)});
 }
 
-void CardView::ShowGuide() { GuideController::Instance().GuideClick(GetNode(), Vec3(0)); }
+void PointLessonAt(Node& control) {
+  GuideController& guide = GuideController::Instance();
+  Node& overlay = guide.GetNode();
+  overlay.SetSiblingIndex(static_cast<int>(overlay.Parent()->Children().size()) - 1);
+  guide.GuideClick(control, Vec3(0));
+}
+
+void CardView::ShowGuide() { PointLessonAt(GetNode()); }
 
 void CardView::FocusLesson(bool moveFirst, bool holdScroll) {
   constexpr float kMoveDelay = 0.1F;

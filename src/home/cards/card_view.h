@@ -20,6 +20,10 @@ bool DrawCardProgress(Image& bar, Image& arrow, Text& text, int copies, int cost
 /// swings about where it stands.
 void BobArrow(Node& arrow, float height);
 
+/// Points the lesson's overlay at a control of the collection or of a card's pop-up, bringing the overlay over any
+/// pop-up opened since the overlay was made.
+void PointLessonAt(Node& control);
+
 /// What the five card views of the collection share. A view shows one card (or one deck slot): its picture on its
 /// rarity, its level or its power, and the progress toward the next level. It redraws on "Update_UI", follows the
 /// level/power switch on "Update_SHOWPOWER", answers a tap on its own button, and while the card can be upgraded its

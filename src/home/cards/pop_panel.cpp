@@ -9,6 +9,7 @@
 #include "data/cards/card_model.h"
 #include "data/save/game_data.h"
 #include "home/cards/card_rules.h"
+#include "home/cards/card_view.h"
 #include "home/guide/guide_controller.h"
 #include "home/guide/guide_data.h"
 #include "home/home_ui.h"
@@ -176,11 +177,11 @@ void PopPanel::OnUpdateUI(const MessageData* /*data*/) {
   // A card's pop-up has closed: the lessons of equipping and upgrading point at the way out.
   if (GuideData::GuideMall() == kCloseStep - 1) {
     GuideData::SetGuideMall(kCloseStep);
-    GuideController::Instance().GuideClick(CloseBtn->GetNode(), Vec3(0));
+    PointLessonAt(CloseBtn->GetNode());
   }
   if (GuideData::GuideUpgrade() == kCloseStep - 1) {
     GuideData::SetGuideUpgrade(kCloseStep);
-    GuideController::Instance().GuideClick(CloseBtn->GetNode(), Vec3(0));
+    PointLessonAt(CloseBtn->GetNode());
   }
   if (GuideData::GuideHero() == kCloseStep - 1) {
     GuideData::SetGuideHero(kCloseStep);
@@ -195,7 +196,7 @@ void PopPanel::OnOpenScroll(const MessageData* data) {
 void PopPanel::ShowGuide() {
   if (GuideData::GuideHero() != kHeroTabStep) return;
   GuideData::SetGuideHero(kHeroTabStep + 1);
-  GuideController::Instance().GuideClick(heroTagBtn->GetNode(), Vec3(0));
+  PointLessonAt(heroTagBtn->GetNode());
 }
 
 }  // namespace ink

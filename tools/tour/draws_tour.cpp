@@ -6,6 +6,7 @@
 #include "data/save/game_data.h"
 #include "driver/driver.h"
 #include "home/draws/get_card_panel.h"
+#include "home/draws/mall_show_panel.h"
 #include "home/guide/guide_data.h"
 #include "platform/base/log.h"
 #include "platform/scene/template.h"
@@ -15,6 +16,7 @@ namespace {
 
 /// A card of each rarity, from common to legendary.
 constexpr int kByRarity[] = {1003, 1005, 1007, 1015};
+constexpr int kLateLevel = 40;
 /// Moments of the reveal, in seconds after the pop-up's first frame, and their names.
 constexpr std::pair<float, const char*> kMoments[] = {{0.07F, "back"},  {0.2F, "half"},       {0.42F, "face"},
                                                       {0.62F, "burst"}, {1.1F, "burst-late"}, {2.6F, "rest"}};
@@ -28,6 +30,24 @@ GetCardPanel& OpenDraw(Enums::GetCardType type, int fixed, bool showFree) {
     pop.totleCard = *card;
   }
   return pop;
+}
+
+struct Items {
+  int ads = 0;
+  int unke = 0;
+  int doubleCoin = 0;
+  int Allcard = 0;
+  int grounpCount = 1;
+};
+
+void OpenPack(int mode, const Items& items) {
+  auto& pop = Make<MallShowPanel>("UI/MallShowPanel", &MainCanvas::Instance()->GetNode());
+  pop.ads = items.ads;
+  pop.unke = items.unke;
+  pop.doubleCoin = items.doubleCoin;
+  pop.Allcard = items.Allcard;
+  pop.grounpCount = items.grounpCount;
+  pop.InitData(mode);
 }
 
 }  // namespace
@@ -67,6 +87,25 @@ void TourDraws(const std::string& folder, const char* language) {
     driver.Wait(0.8F);
     shot("prime-2");
     driver.Tap("closeBtn");
+    driver.Tap("closeBtn");
+    driver.Wait(0.3F);
+
+    GameData::SetCurrentLevel(kLateLevel);  // every card of the pack is within reach
+    OpenPack(MallShowPanel::kCardPage, {});
+    driver.Frames(1);
+    driver.Wait(0.2F);
+    shot("pack-half");
+    driver.Wait(1);
+    shot("pack");
+    driver.Tap("closeBtn");
+    driver.Wait(0.3F);
+    OpenPack(MallShowPanel::kItemPage, {.unke = 3});
+    driver.Wait(0.6F);
+    shot("items-one");
+    driver.Tap("closeBtn");
+    OpenPack(MallShowPanel::kItemPage, {.unke = 3, .doubleCoin = 5, .Allcard = 1, .grounpCount = 0});
+    driver.Wait(0.6F);
+    shot("items-ultimate");
     driver.Tap("closeBtn");
     driver.Wait(0.3F);
   }

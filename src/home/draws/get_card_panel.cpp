@@ -2,8 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "battle/field/defence_boxes.h"
-#include "battle_ui/main_canvas.h"
 #include "core/audio/audio_manager.h"
 #include "core/localization/localization_control.h"
 #include "core/message_center.h"
@@ -11,9 +9,9 @@
 #include "data/draws/pool_models.h"
 #include "data/save/game_data.h"
 #include "home/cards/rarity_look.h"
+#include "home/draws/card_draw_common.h"
 #include "home/draws/card_flip.h"
 #include "home/guide/guide_data.h"
-#include "home/home_ui.h"
 #include "platform/scene/template.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -27,15 +25,6 @@ using Type = Enums::GetCardType;
 
 void Take(CardVO& into, const CardVO* drawn) { into = drawn != nullptr ? *drawn : CardVO{}; }
 void Take(CommonderVO& into, const CommonderVO* drawn) { into = drawn != nullptr ? *drawn : CommonderVO{}; }
-
-/// Level 1 for a card not owned yet, else one spare copy more. Both save.
-void SaveCard(int id) {
-  if (GameData::GetCardLevel(id) == 0) {
-    GameData::SetCardLevel(id, 1, true);
-  } else {
-    GameData::SetCardCount(id, GameData::GetCardCount(id) + 1);
-  }
-}
 
 }  // namespace
 
@@ -115,7 +104,7 @@ void GetCardPanel::Show() {
   AudioManager::Instance().PlaySoundEffect(kSound, 1, 0);
   image->GetNode().Require<CardFlip>().Play({this, &GetCardPanel::FillFace}, {this, &GetCardPanel::OnSettled});
   // Saved before the reveal, so that a close at any moment of it keeps the card. A draw that gave no card saves none.
-  if (const int id = ShownCard().id; id >= 1) SaveCard(id);
+  if (const int id = ShownCard().id; id >= 1) SaveDrawnCard(id);
 }
 
 void GetCardPanel::FillFace() {
@@ -155,10 +144,7 @@ void GetCardPanel::CloseClick() {
   // rather than staying over a button that is gone.
   if (!revealed) RevealStep();
 
-  if (const Ref<MainCanvas> canvas = MainCanvas::Instance(); canvas && canvas->homeUI) canvas->homeUI->ShowRed();
-  if (const Ref<TowerBox> box = TowerBox::Instance()) box->InitBox();
-  if (const Ref<AirShipBox> box = AirShipBox::Instance()) box->InitBox();
-  if (const Ref<PlaneBox> box = PlaneBox::Instance()) box->InitBox();
+  RefreshCardViews();
 
   if (!HasFixedCard()) {
     if (GuideData::GuideMall() == 1 && GameData::GetBattleCard(1) == -1) {

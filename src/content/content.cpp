@@ -13,6 +13,7 @@
 #include "content/ui/debug_panel.h"
 #include "content/ui/earnings.h"
 #include "content/ui/fight_hud.h"
+#include "content/ui/guide_mask.h"
 #include "content/ui/hero_popup.h"
 #include "content/ui/home_screen.h"
 #include "content/ui/mode_pages.h"
@@ -37,6 +38,7 @@ void Register(const Build& build) {
   RegisterChapterMaps();
   RegisterModePages();
   RegisterHeroPopup();
+  RegisterGuideMask();
   RegisterCardDraw();
   RegisterStarBlasts();
   RegisterDebugPanel();

@@ -7,6 +7,7 @@
 #include "driver/driver.h"
 #include "home/draws/get_card_panel.h"
 #include "home/draws/mall_show_panel.h"
+#include "home/guide/guide_controller.h"
 #include "home/guide/guide_data.h"
 #include "platform/base/log.h"
 #include "platform/scene/template.h"
@@ -60,6 +61,14 @@ void TourDraws(const std::string& folder, const char* language) {
       driver.Shot(fmt::format("{}/draws-{}-{}x{}-{}.png", folder, language, size.x, size.y, name));
     };
     driver.Boot();
+    // The card lesson's first draw: its end points at the close button.
+    OpenDraw(Enums::GetCardType::Buy, 0, false);
+    driver.Wait(1.5F);
+    shot("lesson");
+    GameData::SetBattleCard(1, 1001);  // so that the lesson stops here rather than go on to the collection
+    driver.Tap("closeBtn");
+    driver.Wait(0.3F);
+    if (GuideController::HaveGuideMask()) GuideController::Instance().ClearGuide();
     GuideData::GuideOver();
     for (int rarity = 0; rarity < 4; ++rarity) {
       GetCardPanel& pop = OpenDraw(Enums::GetCardType::Buy, kByRarity[rarity], rarity == 0);

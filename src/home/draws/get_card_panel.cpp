@@ -11,6 +11,7 @@
 #include "home/cards/rarity_look.h"
 #include "home/draws/card_draw_common.h"
 #include "home/draws/card_flip.h"
+#include "home/guide/guide_controller.h"
 #include "home/guide/guide_data.h"
 #include "platform/scene/template.h"
 #include "platform/ui/button.h"
@@ -82,6 +83,7 @@ void GetCardPanel::DrawFromPool() {
     case Type::GemPool:
       if (GuideData::GuideStore() == kStoreLessonStep) {
         Take(card, cards.GetCardById(kStoreLessonCard));
+        if (GuideController::HaveGuideMask()) GuideController::Instance().ClearGuide();
         GuideData::SetGuideStore(GuideData::kDone);
       } else {
         Take(card, PoolGemModel::Instance().GetPoolGemVoByRandom());
@@ -125,12 +127,27 @@ void GetCardPanel::FillFace() {
 void GetCardPanel::OnSettled() {
   Node& burst = Make(fmt::format("{}{}", kBurst, ShownCard().rarity), StarBox.Get());
   burst.DestroyAfter(kBurstSeconds);
-  RevealStep();
+  RevealStep(true);
 }
 
-void GetCardPanel::RevealStep() {
+void GetCardPanel::RevealStep(bool pointAtClose) {
   revealed = true;
-  if (GuideData::GuideMall() == 0) GuideData::SetGuideMall(1);
+  if (GuideData::GuideMall() != 0) return;
+  GuideData::SetGuideMall(1);
+  if (!pointAtClose) return;
+  GuideController& guide = GuideController::Instance();
+  // The overlay was made before the pop-up; it goes over it to point at the pop-up's own button.
+  Node& overlay = guide.GetNode();
+  overlay.SetSiblingIndex(static_cast<int>(overlay.Parent()->Children().size()) - 1);
+  guide.GuideClick(closeBtn->GetNode(), Vec3(0));
+}
+
+void GetCardPanel::LeaveNoDeadOverlay() const {
+  if (!GuideController::HaveGuideMask() || GuideData::GuideMall() != 1) return;
+  // The card lesson could not move on (deck slot 1 is taken): an overlay that points at the closing button, or at
+  // nothing, would take every touch with nothing left to press.
+  GuideController& guide = GuideController::Instance();
+  if (!guide.srcUI || guide.srcUI.Get() == &closeBtn->GetNode()) guide.ClearGuide();
 }
 
 void GetCardPanel::CloseClick() {
@@ -142,18 +159,21 @@ void GetCardPanel::CloseClick() {
   }
   // Closed before its reveal ended, the lesson goes on as if it had: the overlay then moves to the next control
   // rather than staying over a button that is gone.
-  if (!revealed) RevealStep();
+  if (!revealed) RevealStep(false);
 
   RefreshCardViews();
 
   if (!HasFixedCard()) {
     if (GuideData::GuideMall() == 1 && GameData::GetBattleCard(1) == -1) {
       GuideData::SetGuideMall(2);
+      GuideController::Instance().ShowMallGuide();
     }
     if (GuideData::GuideMall() == GuideData::kDone && GuideData::GuideUpgrade() == 0 && getCardType == Type::Buy) {
       GuideData::SetGuideUpgrade(1);
+      GuideController::Instance().ShowUpgradeGuide();
     }
   }
+  LeaveNoDeadOverlay();
   MessageCenter::Instance().Send(MessageName::UpdateMall);
   GetNode().Destroy();
 }

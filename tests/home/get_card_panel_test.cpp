@@ -202,9 +202,11 @@ TEST_F(GetCardPanelTest, ADrawSavesTheCardAndAVideoOneMoreCopy) {
   EXPECT_TRUE(pop->freeMoreBtn->IsActive());
   EXPECT_EQ(Driver::FindAll("GlobalGameTip").size(), 1U);
 
-  // A watched one saves a copy more, replays the reveal and takes the offer away.
+  // A watched one saves a copy more, once however often the button was pressed before the answer came, replays the
+  // reveal and takes the offer away.
   driver.GetGame().GetPublisher().videoMode = LocalPublisher::VideoMode::Watch;
-  driver.Tap("freeMoreBtn");
+  pop->MoreFreeClick();
+  pop->MoreFreeClick();
   driver.Frames(2);
   EXPECT_EQ(GameData::GetCardCount(tank.CardId), 2);
   EXPECT_FALSE(pop->Revealed());

@@ -181,6 +181,8 @@ void GetCardPanel::CloseClick() {
 void GetCardPanel::MoreFreeClick() { ZOManager::Instance().ShowRewardVideo(kVideo, {this, &GetCardPanel::OnVideo}); }
 
 void GetCardPanel::OnVideo(bool watched) {
+  // Two presses before the first answer ask for two videos; the copy is given once.
+  if (!showFree) return;
   if (!watched) {
     GlobalGameTip::ShowNoAdsTip();
     return;

@@ -3,9 +3,11 @@
 #include <algorithm>
 
 #include "battle_ui/main_canvas.h"
+#include "core/localization/localization_control.h"
 #include "core/message_center.h"
 #include "data/draws/pool_models.h"
 #include "data/save/game_data.h"
+#include "home/cards/rarity_look.h"
 #include "home/guide/guide_controller.h"
 #include "home/guide/guide_data.h"
 #include "home/home_ui.h"
@@ -128,6 +130,15 @@ TEST_F(GetCardPanelTest, AFixedCardTakesThePlaceOfTheDrawOnlyWithAnId) {
   EXPECT_EQ(fixed.card.CardId, tank.CardId);
   EXPECT_EQ(fixed.CardCount, 1);
   EXPECT_EQ(GameData::GetCardLevel(tank.CardId), 1);
+  pop->GetNode().DestroyNow();
+
+  // A rarity beyond the four reads as common and, with no burst of its name, has none.
+  CardVO odd = tank;
+  odd.CardRarity = 7;
+  const GetCardPanel& strange = Reveal(Type::Buy, false, odd);
+  EXPECT_EQ(strange.titleText->text, LocalizationControl::Instance().GetString("general_rarity_common"));
+  EXPECT_EQ(strange.titleImage->color, RarityLook::Of(0).color);
+  EXPECT_TRUE(strange.StarBox->Children().empty());
   pop->GetNode().DestroyNow();
 
   for (const int none : {0, -3}) {

@@ -75,8 +75,6 @@ void TourDraws(const std::string& folder, const char* language) {
       driver.Frames(1);
       float at = 0;
       for (const auto& [moment, name] : kMoments) {
-        // Only the common card is pictured at every moment; the others from the face on.
-        if (rarity > 0 && moment < 0.4F) continue;
         driver.Wait(moment - at);
         at = moment;
         shot(fmt::format("r{}-{}", rarity, name));

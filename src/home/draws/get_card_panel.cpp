@@ -125,8 +125,10 @@ void GetCardPanel::FillFace() {
 }
 
 void GetCardPanel::OnSettled() {
-  Node& burst = Make(fmt::format("{}{}", kBurst, ShownCard().rarity), StarBox.Get());
-  burst.DestroyAfter(kBurstSeconds);
+  // A rarity beyond the four has a face and a burst of its own name, which may not exist: then there is no burst.
+  if (const Template* burst = Template::Find(fmt::format("{}{}", kBurst, ShownCard().rarity))) {
+    burst->Make(StarBox.Get()).DestroyAfter(kBurstSeconds);
+  }
   RevealStep(true);
 }
 

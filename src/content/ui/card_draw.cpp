@@ -41,6 +41,12 @@ void BuildGetCardPanel(Node& root) {
   pop.block->SetActive(false);
 
   AddHalo(page, kCardY);
+  // The buttons come before the card, which passes over them while it is grown.
+  pop.closeBtn = AddButton(page, "closeBtn", At(0, -320, 300, 112), Hue::Green, "result_claim");
+  Button& more = AddButton(page, "freeMoreBtn", At(0, -455, 340, 112), Hue::Blue, "");
+  AddIcon(more.GetNode(), "videoIcon", At(kLeftSide, 52, 6, 64, 64), "video");
+  AddCaption(more.GetNode(), "Text", Fill(90, 10, 18, 20), "ui_draw_one_more", {.size = 34});
+  pop.freeMoreBtn = more;
 
   // The card: its back until the half turn, then its rarity's face with the picture, the banner and the name.
   // The burst lights the card from behind, so that the card itself stays clear to read.
@@ -58,12 +64,6 @@ void BuildGetCardPanel(Node& root) {
   pop.titleText = AddLabel(pop.titleImage->GetNode(), "titleText", Fill(52, 8, 52, 24), {.size = 34});
   Node& plate = AddPanel(face, "namePlate", At(kBottom, 0, 56, 262, 70), "well").GetNode();
   pop.nameText = AddLabel(plate, "nameText", Fill(12, 6, 12, 10), {.size = 38});
-
-  pop.closeBtn = AddButton(page, "closeBtn", At(0, -320, 300, 112), Hue::Green, "result_claim");
-  Button& more = AddButton(page, "freeMoreBtn", At(0, -455, 340, 112), Hue::Blue, "");
-  AddIcon(more.GetNode(), "videoIcon", At(kLeftSide, 52, 6, 64, 64), "video");
-  AddCaption(more.GetNode(), "Text", Fill(90, 10, 18, 20), "ui_draw_one_more", {.size = 34});
-  pop.freeMoreBtn = more;
 }
 
 /// A ten-card pack's slot: a card back that the flip turns to the card's face, and the picture on it.

@@ -3,11 +3,16 @@
 #include <algorithm>
 
 #include "battle_ui/main_canvas.h"
+#include "core/localization/localization_control.h"
 #include "core/message_center.h"
 #include "data/draws/pool_models.h"
 #include "data/save/game_data.h"
+#include "home/cards/rarity_look.h"
+#include "home/guide/guide_controller.h"
 #include "home/guide/guide_data.h"
+#include "home/home_ui.h"
 #include "platform/publisher/local_publisher.h"
+#include "platform/scene/rect.h"
 #include "platform/scene/template.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -38,6 +43,8 @@ class GetCardPanelTest : public PlayTest {
   GetCardPanelTest() {
     driver.GetGame().GetPublisher().videoMode = LocalPublisher::VideoMode::Watch;
     MessageCenter::Instance().Register(MessageName::UpdateMall, {&driver, [this](const MessageData*) { ++refreshes; }});
+    StandIn(home->buyCards, "buyCards", {0, -300});
+    StandIn(home->tRoopButton, "tRoopButton", {-250, -560});
   }
 
   GetCardPanel& Open(Type type, bool showFree = false, std::optional<CardVO> fixed = {}) {
@@ -54,6 +61,28 @@ class GetCardPanelTest : public PlayTest {
     return made;
   }
   bool Open() const { return pop && !pop->GetNode().IsDoomed(); }
+
+  static GuideController& Guide() { return GuideController::Instance(); }
+
+  /// The card lesson's first step, as the victory screen starts it: words on the home screen's card pack, whose press
+  /// leaves the overlay taking every touch until the draw moves the lesson on.
+  void PressBuyCards() {
+    Guide().ShowMallGuide();
+    driver.Frames(1);
+    driver.Tap("buyCards");
+  }
+
+  /// Buttons of the home screen that the lessons point at, made here while the screen has none of its own.
+  static void StandIn(Ref<Button>& button, const char* name, Vec2 place) {
+    if (button) return;
+    Node& node = Node::Create(name, &MainCanvas::Instance()->homeUI->GetNode());
+    node.GetRect().SetSize({160, 120});
+    node.GetRect().SetAnchoredPosition(place);
+    node.Add<Image>().raycastTarget = true;
+    button = node.Add<Button>();
+  }
+
+  Ref<HomeUI> home = MainCanvas::Instance()->homeUI;
 
   Ref<GetCardPanel> pop;
   int refreshes = 0;
@@ -101,6 +130,15 @@ TEST_F(GetCardPanelTest, AFixedCardTakesThePlaceOfTheDrawOnlyWithAnId) {
   EXPECT_EQ(fixed.card.CardId, tank.CardId);
   EXPECT_EQ(fixed.CardCount, 1);
   EXPECT_EQ(GameData::GetCardLevel(tank.CardId), 1);
+  pop->GetNode().DestroyNow();
+
+  // A rarity beyond the four reads as common and, with no burst of its name, has none.
+  CardVO odd = tank;
+  odd.CardRarity = 7;
+  const GetCardPanel& strange = Reveal(Type::Buy, false, odd);
+  EXPECT_EQ(strange.titleText->text, LocalizationControl::Instance().GetString("general_rarity_common"));
+  EXPECT_EQ(strange.titleImage->color, RarityLook::Of(0).color);
+  EXPECT_TRUE(strange.StarBox->Children().empty());
   pop->GetNode().DestroyNow();
 
   for (const int none : {0, -3}) {
@@ -175,9 +213,11 @@ TEST_F(GetCardPanelTest, ADrawSavesTheCardAndAVideoOneMoreCopy) {
   EXPECT_TRUE(pop->freeMoreBtn->IsActive());
   EXPECT_EQ(Driver::FindAll("GlobalGameTip").size(), 1U);
 
-  // A watched one saves a copy more, replays the reveal and takes the offer away.
+  // A watched one saves a copy more, once however often the button was pressed before the answer came, replays the
+  // reveal and takes the offer away.
   driver.GetGame().GetPublisher().videoMode = LocalPublisher::VideoMode::Watch;
-  driver.Tap("freeMoreBtn");
+  pop->MoreFreeClick();
+  pop->MoreFreeClick();
   driver.Frames(2);
   EXPECT_EQ(GameData::GetCardCount(tank.CardId), 2);
   EXPECT_FALSE(pop->Revealed());
@@ -225,39 +265,57 @@ TEST_F(GetCardPanelTest, TheCardLessonMovesOnAtTheRevealAndAtTheClose) {
     const char* name;
     float closeAfter;
     int mallAtClose;
+    bool pointsAtClose;
   } cases[] = {
-      {"after the reveal", kRevealSeconds, 1},
+      {"after the reveal", kRevealSeconds, 1, true},
       // Closed while the card still turns, the lesson goes on as if the reveal had ended.
-      {"during the reveal", kMidReveal, 0},
+      {"during the reveal", kMidReveal, 0, false},
   };
   for (const auto& each : cases) {
     SCOPED_TRACE(each.name);
     GuideData::SetGuideMall(0);
     GameData::SetBattleCard(1, -1);
+    PressBuyCards();
     Open(Type::Buy);
     driver.Wait(each.closeAfter);
     EXPECT_EQ(GuideData::GuideMall(), each.mallAtClose);
+    EXPECT_EQ(Guide().srcUI.Get() == &pop->closeBtn->GetNode(), each.pointsAtClose);
     driver.Tap("closeBtn");
     driver.Frames(1);
     EXPECT_FALSE(Open());
     EXPECT_EQ(GuideData::GuideMall(), 2);
+    // The overlay has moved on to the collection's button, and a touch there reaches it.
+    ASSERT_TRUE(GuideController::HaveGuideMask());
+    EXPECT_EQ(Guide().srcUI.Get(), &home->tRoopButton->GetNode());
+    EXPECT_TRUE(Driver::PressPoint(home->tRoopButton->GetNode()));
+    Guide().ClearGuide();
+    driver.Frames(1);
   }
 
-  // The card lesson waits at 1 while deck slot 1 is taken; the upgrade lesson starts after a coin pack only.
-  GuideData::SetGuideMall(1);
-  GameData::SetBattleCard(1, 1003);
-  Reveal(Type::Buy);
-  driver.Tap("closeBtn");
-  EXPECT_EQ(GuideData::GuideMall(), 1);
+  // With deck slot 1 taken the card lesson waits at 1, and the overlay does not stay to swallow every touch.
+  for (const float closeAfter : {kRevealSeconds, kMidReveal}) {
+    GuideData::SetGuideMall(0);
+    GameData::SetBattleCard(1, 1003);
+    PressBuyCards();
+    Open(Type::Buy);
+    driver.Wait(closeAfter);
+    driver.Tap("closeBtn");
+    driver.Frames(1);
+    EXPECT_EQ(GuideData::GuideMall(), 1);
+    EXPECT_FALSE(GuideController::HaveGuideMask());
+  }
 
+  // The upgrade lesson starts after a coin pack only.
   GuideData::SetGuideMall(-1);
   GuideData::SetGuideUpgrade(0);
   for (const Type type : {Type::ADPool, Type::Buy}) {
     Reveal(type);
+    EXPECT_EQ(GuideData::GuideUpgrade(), 0);
     driver.Tap("closeBtn");
   }
   EXPECT_EQ(GuideData::GuideUpgrade(), 1);
-  EXPECT_EQ(refreshes, 5);
+  EXPECT_EQ(Guide().srcUI.Get(), &home->tRoopButton->GetNode());
+  EXPECT_EQ(refreshes, 6);
 }
 
 }  // namespace

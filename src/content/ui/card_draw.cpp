@@ -1,8 +1,11 @@
 #include "content/ui/card_draw.h"
 
+#include <fmt/format.h>
+
 #include "content/ui/kit/kit.h"
 #include "home/draws/card_flip.h"
 #include "home/draws/get_card_panel.h"
+#include "home/draws/mall_show_panel.h"
 #include "platform/scene/template.h"
 #include "platform/ui/ui_clip.h"
 
@@ -15,6 +18,9 @@ constexpr float kRaysTurn = 24;  ///< seconds for the light behind the card to t
 constexpr Vec2 kCardSize{320, 430};
 constexpr float kCardY = 110;
 constexpr float kCardScale = 1.12F;
+/// Where the pack's cards and the items stand above the screen's middle.
+constexpr float kPageY = 60;
+constexpr int kPackSlots = 10;
 
 /// The slow light behind the card that stays after the burst has gone.
 void AddHalo(Node& parent, float y) {
@@ -35,6 +41,12 @@ void BuildGetCardPanel(Node& root) {
   pop.block->SetActive(false);
 
   AddHalo(page, kCardY);
+  // The buttons come before the card, which passes over them while it is grown.
+  pop.closeBtn = AddButton(page, "closeBtn", At(0, -320, 300, 112), Hue::Green, "result_claim");
+  Button& more = AddButton(page, "freeMoreBtn", At(0, -455, 340, 112), Hue::Blue, "");
+  AddIcon(more.GetNode(), "videoIcon", At(kLeftSide, 52, 6, 64, 64), "video");
+  AddCaption(more.GetNode(), "Text", Fill(90, 10, 18, 20), "ui_draw_one_more", {.size = 34});
+  pop.freeMoreBtn = more;
 
   // The card: its back until the half turn, then its rarity's face with the picture, the banner and the name.
   // The burst lights the card from behind, so that the card itself stays clear to read.
@@ -46,21 +58,80 @@ void BuildGetCardPanel(Node& root) {
   pop.image = card;
   Node& face = AddBox(card.GetNode(), "face", Fill());
   card.GetNode().Add<CardFlip>().face = face;
-  pop.icon = AddIcon(face, "icon", At(0, 41, 250, 250), "Atlas/Cards/rifleman");
+  pop.icon = AddIcon(face, "icon", At(0, 34, 244, 244), "Atlas/Cards/rifleman");
   pop.icon->SetActive(false);
   pop.titleImage = AddPanel(face, "titleImage", At(kTop, 0, 4, 300, 84), "Atlas/Draws/banner");
   pop.titleText = AddLabel(pop.titleImage->GetNode(), "titleText", Fill(52, 8, 52, 24), {.size = 34});
-  pop.nameText = AddLabel(face, "nameText", At(kBottom, 0, 65, 240, 56), {.size = 38});
+  Node& plate = AddPanel(face, "namePlate", At(kBottom, 0, 56, 262, 70), "well").GetNode();
+  pop.nameText = AddLabel(plate, "nameText", Fill(12, 6, 12, 10), {.size = 38});
+}
 
-  pop.closeBtn = AddButton(page, "closeBtn", At(0, -320, 300, 112), Hue::Green, "result_claim");
-  Button& more = AddButton(page, "freeMoreBtn", At(0, -455, 340, 112), Hue::Blue, "");
-  AddIcon(more.GetNode(), "videoIcon", At(kLeftSide, 52, 6, 64, 64), "video");
-  AddCaption(more.GetNode(), "Text", Fill(90, 10, 18, 20), "ui_draw_one_more", {.size = 34});
-  pop.freeMoreBtn = more;
+/// A ten-card pack's slot: a card back that the flip turns to the card's face, and the picture on it.
+void AddSlot(Node& box, int index) {
+  constexpr int kColumns = 5;
+  constexpr Vec2 kSlot{136, 183};
+  constexpr Vec2 kPitch{144, 196};
+  const int column = index % kColumns;
+  const int row = index / kColumns;
+  const float x = (static_cast<float>(column) - 2) * kPitch.x;
+  const float y = (0.5F - static_cast<float>(row)) * kPitch.y;
+  Node& slot =
+      AddPanel(box, fmt::format("slot{}", index), At(x, y, kSlot.x, kSlot.y), "Atlas/Draws/card_back").GetNode();
+  Node& picture = AddIcon(slot, "icon", At(0, 14, 104, 104), "Atlas/Cards/rifleman").GetNode();
+  picture.SetLocalScale(0);
+  slot.Add<CardFlip>().face = picture;
+}
+
+/// An item of a store bundle: its picture on a tile, its name and, for some, the amount.
+Node& AddTile(Node& grid, const char* name, const char* sprite, const char* key, Ref<Text>* amount) {
+  Node& tile = AddPanel(grid, name, Fill(), "well").GetNode();
+  AddIcon(tile, "icon", At(kTop, 0, -84, 130, 130), sprite);
+  AddCaption(tile, "name", At(kBottom, 0, 34, 220, 44), key, {.size = 28, .color = kAmber});
+  if (amount != nullptr) {
+    Node& badge = AddPanel(tile, "amount", At(kTopRight, -46, -34, 100, 52), "pill").GetNode();
+    *amount = AddLabel(badge, "Text", Fill(8, 3, 8, 7), {.size = 30});
+  }
+  tile.SetActive(false);
+  return tile;
+}
+
+void BuildMallShowPanel(Node& root) {
+  Put(root, Fill());
+  auto& pop = root.Add<MallShowPanel>();
+  pop.atlas.folder = kCards;
+  pop.mask = AddCover(root, "mask", kBlack.WithAlpha(0));
+  Node& page = AddBox(root, "container", Fill());
+  pop.container = page;
+  pop.block = AddBox(root, "block", Fill()).Add<Empty4Raycast>();
+  pop.block->SetActive(false);
+  AddHalo(page, kPageY);
+
+  Node& cards = AddBox(page, "cardBox", At(0, kPageY, 712, 380));
+  pop.cardBox = cards;
+  for (int i = 0; i < kPackSlots; ++i) AddSlot(cards, i);
+  cards.SetActive(false);
+
+  Node& items = AddPanel(page, "itemBox", At(0, kPageY, 620, 620), "panel").GetNode();
+  pop.itemBox = items;
+  Node& itemRibbon = AddPanel(items, "ribbon", At(kTop, 0, -6, 480, 108), "ribbon").GetNode();
+  AddCaption(itemRibbon, "txtTitle", Fill(62, 8, 62, 30), "result_reward", {.size = 42});
+  GridLayout& grid = AddGrid(items, "grounp", Fill(40, 120, 40, 40), 2, {250, 210}, {30, 30});
+  pop.grounp = grid;
+  Node& tiles = grid.GetNode();
+  pop.adsIcon = AddTile(tiles, "adsIcon", "Atlas/Draws/no_ads", "ui_draw_item_noads", nullptr);
+  pop.doublecoinIcon = AddTile(tiles, "doublecoinIcon", "double_coin", "ui_draw_item_doublecoin", &pop.doublecoinText);
+  pop.unkeIcon = AddTile(tiles, "unkeIcon", "nuke", "ui_draw_item_nuke", &pop.unkeText);
+  pop.allcardIcon = AddTile(tiles, "allcardIcon", "Atlas/Draws/all_cards", "ui_draw_item_allcards", nullptr);
+  items.SetActive(false);
+
+  pop.closeBtn = AddButton(page, "closeBtn", At(0, -390, 300, 112), Hue::Green, "result_claim");
 }
 
 }  // namespace
 
-void RegisterCardDraw() { Template::Register("UI/GetCardPanel", BuildGetCardPanel); }
+void RegisterCardDraw() {
+  Template::Register("UI/GetCardPanel", BuildGetCardPanel);
+  Template::Register("UI/MallShowPanel", BuildMallShowPanel);
+}
 
 }  // namespace ink::content

@@ -2,8 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "battle/field/defence_boxes.h"
-#include "battle_ui/main_canvas.h"
 #include "core/audio/audio_manager.h"
 #include "core/localization/localization_control.h"
 #include "core/message_center.h"
@@ -11,9 +9,10 @@
 #include "data/draws/pool_models.h"
 #include "data/save/game_data.h"
 #include "home/cards/rarity_look.h"
+#include "home/draws/card_draw_common.h"
 #include "home/draws/card_flip.h"
+#include "home/guide/guide_controller.h"
 #include "home/guide/guide_data.h"
-#include "home/home_ui.h"
 #include "platform/scene/template.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -27,15 +26,6 @@ using Type = Enums::GetCardType;
 
 void Take(CardVO& into, const CardVO* drawn) { into = drawn != nullptr ? *drawn : CardVO{}; }
 void Take(CommonderVO& into, const CommonderVO* drawn) { into = drawn != nullptr ? *drawn : CommonderVO{}; }
-
-/// Level 1 for a card not owned yet, else one spare copy more. Both save.
-void SaveCard(int id) {
-  if (GameData::GetCardLevel(id) == 0) {
-    GameData::SetCardLevel(id, 1, true);
-  } else {
-    GameData::SetCardCount(id, GameData::GetCardCount(id) + 1);
-  }
-}
 
 }  // namespace
 
@@ -93,6 +83,7 @@ void GetCardPanel::DrawFromPool() {
     case Type::GemPool:
       if (GuideData::GuideStore() == kStoreLessonStep) {
         Take(card, cards.GetCardById(kStoreLessonCard));
+        if (GuideController::HaveGuideMask()) GuideController::Instance().ClearGuide();
         GuideData::SetGuideStore(GuideData::kDone);
       } else {
         Take(card, PoolGemModel::Instance().GetPoolGemVoByRandom());
@@ -115,7 +106,7 @@ void GetCardPanel::Show() {
   AudioManager::Instance().PlaySoundEffect(kSound, 1, 0);
   image->GetNode().Require<CardFlip>().Play({this, &GetCardPanel::FillFace}, {this, &GetCardPanel::OnSettled});
   // Saved before the reveal, so that a close at any moment of it keeps the card. A draw that gave no card saves none.
-  if (const int id = ShownCard().id; id >= 1) SaveCard(id);
+  if (const int id = ShownCard().id; id >= 1) SaveDrawnCard(id);
 }
 
 void GetCardPanel::FillFace() {
@@ -134,14 +125,31 @@ void GetCardPanel::FillFace() {
 }
 
 void GetCardPanel::OnSettled() {
-  Node& burst = Make(fmt::format("{}{}", kBurst, ShownCard().rarity), StarBox.Get());
-  burst.DestroyAfter(kBurstSeconds);
-  RevealStep();
+  // A rarity beyond the four has a face and a burst of its own name, which may not exist: then there is no burst.
+  if (const Template* burst = Template::Find(fmt::format("{}{}", kBurst, ShownCard().rarity))) {
+    burst->Make(StarBox.Get()).DestroyAfter(kBurstSeconds);
+  }
+  RevealStep(true);
 }
 
-void GetCardPanel::RevealStep() {
+void GetCardPanel::RevealStep(bool pointAtClose) {
   revealed = true;
-  if (GuideData::GuideMall() == 0) GuideData::SetGuideMall(1);
+  if (GuideData::GuideMall() != 0) return;
+  GuideData::SetGuideMall(1);
+  if (!pointAtClose) return;
+  GuideController& guide = GuideController::Instance();
+  // The overlay was made before the pop-up; it goes over it to point at the pop-up's own button.
+  Node& overlay = guide.GetNode();
+  overlay.SetSiblingIndex(static_cast<int>(overlay.Parent()->Children().size()) - 1);
+  guide.GuideClick(closeBtn->GetNode(), Vec3(0));
+}
+
+void GetCardPanel::LeaveNoDeadOverlay() const {
+  if (!GuideController::HaveGuideMask() || GuideData::GuideMall() != 1) return;
+  // The card lesson could not move on (deck slot 1 is taken): an overlay that points at the closing button, or at
+  // nothing, would take every touch with nothing left to press.
+  GuideController& guide = GuideController::Instance();
+  if (!guide.srcUI || guide.srcUI.Get() == &closeBtn->GetNode()) guide.ClearGuide();
 }
 
 void GetCardPanel::CloseClick() {
@@ -153,21 +161,21 @@ void GetCardPanel::CloseClick() {
   }
   // Closed before its reveal ended, the lesson goes on as if it had: the overlay then moves to the next control
   // rather than staying over a button that is gone.
-  if (!revealed) RevealStep();
+  if (!revealed) RevealStep(false);
 
-  if (const Ref<MainCanvas> canvas = MainCanvas::Instance(); canvas && canvas->homeUI) canvas->homeUI->ShowRed();
-  if (const Ref<TowerBox> box = TowerBox::Instance()) box->InitBox();
-  if (const Ref<AirShipBox> box = AirShipBox::Instance()) box->InitBox();
-  if (const Ref<PlaneBox> box = PlaneBox::Instance()) box->InitBox();
+  RefreshCardViews();
 
   if (!HasFixedCard()) {
     if (GuideData::GuideMall() == 1 && GameData::GetBattleCard(1) == -1) {
       GuideData::SetGuideMall(2);
+      GuideController::Instance().ShowMallGuide();
     }
     if (GuideData::GuideMall() == GuideData::kDone && GuideData::GuideUpgrade() == 0 && getCardType == Type::Buy) {
       GuideData::SetGuideUpgrade(1);
+      GuideController::Instance().ShowUpgradeGuide();
     }
   }
+  LeaveNoDeadOverlay();
   MessageCenter::Instance().Send(MessageName::UpdateMall);
   GetNode().Destroy();
 }
@@ -175,6 +183,8 @@ void GetCardPanel::CloseClick() {
 void GetCardPanel::MoreFreeClick() { ZOManager::Instance().ShowRewardVideo(kVideo, {this, &GetCardPanel::OnVideo}); }
 
 void GetCardPanel::OnVideo(bool watched) {
+  // Two presses before the first answer ask for two videos; the copy is given once.
+  if (!showFree) return;
   if (!watched) {
     GlobalGameTip::ShowNoAdsTip();
     return;

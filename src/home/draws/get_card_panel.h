@@ -82,8 +82,10 @@ class GetCardPanel : public PopupBase {
   void DrawFromPool();
   void FillFace();
   void OnSettled();
-  /// The card lesson's step at the end of a reveal.
-  void RevealStep();
+  /// The card lesson's step at the end of a reveal: on to 1, pointing at the close button unless the pop-up is
+  /// closing already.
+  void RevealStep(bool pointAtClose);
+  void LeaveNoDeadOverlay() const;
   void OnVideo(bool watched);
 
   bool revealed = false;

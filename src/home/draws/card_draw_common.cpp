@@ -1,0 +1,25 @@
+#include "home/draws/card_draw_common.h"
+
+#include "battle/field/defence_boxes.h"
+#include "battle_ui/main_canvas.h"
+#include "data/save/game_data.h"
+#include "home/home_ui.h"
+
+namespace ink {
+
+void SaveDrawnCard(int id) {
+  if (GameData::GetCardLevel(id) == 0) {
+    GameData::SetCardLevel(id, 1, true);
+  } else {
+    GameData::SetCardCount(id, GameData::GetCardCount(id) + 1);
+  }
+}
+
+void RefreshCardViews() {
+  if (const Ref<MainCanvas> canvas = MainCanvas::Instance(); canvas && canvas->homeUI) canvas->homeUI->ShowRed();
+  if (const Ref<TowerBox> box = TowerBox::Instance()) box->InitBox();
+  if (const Ref<AirShipBox> box = AirShipBox::Instance()) box->InitBox();
+  if (const Ref<PlaneBox> box = PlaneBox::Instance()) box->InitBox();
+}
+
+}  // namespace ink

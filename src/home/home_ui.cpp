@@ -32,8 +32,8 @@
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
-#include "platform/ui/ui_clip.h"
 #include "platform/ui/text.h"
+#include "platform/ui/ui_clip.h"
 #include "sdk/ab_test.h"
 #include "sdk/plugin_manager.h"
 #include "sdk/zo_manager.h"
@@ -176,9 +176,8 @@ void HomeUI::OnPhysicsStep() {
 
   bool gift = false;
   if (GameData::CurrentLevel() >= kStoreOpensAt && ZOManager::Instance().IsADReady(ZoVideoStr::gift_mfzs)) {
-    gift = ABTest::FixedConfig().storeFreeGems == 1
-               ? StoreData::FreeDiamCount() > 0 && StoreData::FreeDiamTime() < now
-               : StoreData::FreeCardCount() > 0 && StoreData::FreeCardTime() < now;
+    gift = ABTest::FixedConfig().storeFreeGems == 1 ? StoreData::FreeDiamCount() > 0 && StoreData::FreeDiamTime() < now
+                                                    : StoreData::FreeCardCount() > 0 && StoreData::FreeCardTime() < now;
   }
   mallRed->SetActive(gift);
 }

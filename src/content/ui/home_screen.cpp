@@ -2,12 +2,12 @@
 
 #include "battle_ui/main_canvas.h"
 #include "content/ui/kit/kit.h"
+#include "core/widgets/button_effect.h"
 #include "home/fight_btn_anim.h"
 #include "home/home_ui.h"
 #include "home/level_box_anim.h"
 #include "home/treasure_icon.h"
 #include "platform/scene/template.h"
-#include "core/widgets/button_effect.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/ui_clip.h"
@@ -96,8 +96,8 @@ Node& AddColumn(Node& home, const char* name, bool right) {
   constexpr float kTopEdge = -262;
   constexpr float kHeight = 680;
   Node& column = AddBox(home, name,
-                        At(right ? kTopRight : kTopLeft, right ? -kColumnInset : kColumnInset,
-                           kTopEdge - kHeight / 2, kColumnWidth, kHeight));
+                        At(right ? kTopRight : kTopLeft, right ? -kColumnInset : kColumnInset, kTopEdge - kHeight / 2,
+                           kColumnWidth, kHeight));
   column.Add<StackLayout>().spacing = {0, kColumnGap};
   return column;
 }
@@ -128,11 +128,13 @@ void AddInkButton(Node& home, HomeUI& ui) {
   Button& button = AddIconButton(home, "addInkButton", At(kBottomRight, -kColumnInset, 318, 128, 128), "ink_button");
   Node& face = button.GetNode();
   AddIcon(face, "icon", At(0, 8, 66, 80), "ink");
-  AddIcon(face, "plus", At(kTopRight, -16, -16, 42, 42), "plus");
+  // The gauge's empty track is the same ring, darkened.
+  AddIcon(face, "track", At(0, 0, 142, 142), "ink_ring").color = Color::Hex(0x2c4170);
   Image& ring = AddIcon(face, "addInkTimeImg", At(0, 0, 142, 142), "ink_ring");
   ring.fill = Image::Fill::Clockwise;
   ring.fillAmount = 0;
   ui.addInkTimeImg = ring;
+  AddIcon(face, "plus", At(kTopLeft, 14, -14, 42, 42), "plus");
   Node& label = AddPanel(face, "label", At(kBottom, 0, 2, 150, 46), "pill").GetNode();
   AddCaption(label, "Text", Fill(12, 4, 12, 7), "ui_home_ink", {.size = 24});
   // The countdown covers the caption while it shows, and beats gently.
@@ -187,7 +189,8 @@ void AddHomeScreen(Node& canvas, MainCanvas& root) {
 
   // The right column: the end of adverts, the event, and the idle earnings, which stay unseen until worth a visit.
   Node& right = AddColumn(node, "rightColumn", true);
-  AddSideButton(right, "noAdsBtn", "noads_button", "noads", "ui_home_noads").onClick.Connect(&home, &HomeUI::NoAdsClick);
+  AddSideButton(right, "noAdsBtn", "noads_button", "noads", "ui_home_noads")
+      .onClick.Connect(&home, &HomeUI::NoAdsClick);
   home.eventButton = AddSideButton(right, "eventButton", "event_button", "event_beetle", "ui_home_event");
   home.eventRed = AddDot(home.eventButton->GetNode(), "eventRed");
   home.IdleButton = AddSideButton(right, "IdleButton", "idle_button", "idle_sack", "ui_home_idle");

@@ -27,6 +27,8 @@ constexpr float kColumnInset = 84;
 constexpr float kColumnWidth = 150;
 constexpr float kColumnGap = 36;
 constexpr Vec2 kSideButton{128, 128};
+/// The pill under a round button, which reaches a little beyond it on both sides.
+constexpr Vec2 kCaptionPill{164, 46};
 /// The bottom bar: the main action in the middle, a big button to either side of it.
 constexpr float kBarButtonX = 262;
 constexpr Vec2 kBarButton{168, 158};
@@ -106,8 +108,9 @@ Node& AddColumn(Node& home, const char* name, bool right) {
 Button& AddSideButton(Node& column, const char* name, const char* face, const char* icon, const char* key) {
   Button& button = AddIconButton(column, name, At(0, 0, kSideButton.x, kSideButton.y), face);
   AddIcon(button.GetNode(), "icon", At(0, 8, 96, 96), icon);
-  Node& label = AddPanel(button.GetNode(), "label", At(kBottom, 0, 2, 150, 46), "pill").GetNode();
-  AddCaption(label, "Text", Fill(12, 4, 12, 7), key, {.size = 24});
+  Node& label =
+      AddPanel(button.GetNode(), "label", At(kBottom, 0, 2, kCaptionPill.x, kCaptionPill.y), "pill").GetNode();
+  AddCaption(label, "Text", Fill(9, 4, 9, 7), key, {.size = 24});
   return button;
 }
 
@@ -135,10 +138,10 @@ void AddInkButton(Node& home, HomeUI& ui) {
   ring.fillAmount = 0;
   ui.addInkTimeImg = ring;
   AddIcon(face, "plus", At(kTopLeft, 14, -14, 42, 42), "plus");
-  Node& label = AddPanel(face, "label", At(kBottom, 0, 2, 150, 46), "pill").GetNode();
-  AddCaption(label, "Text", Fill(12, 4, 12, 7), "ui_home_ink", {.size = 24});
+  Node& label = AddPanel(face, "label", At(kBottom, 0, 2, kCaptionPill.x, kCaptionPill.y), "pill").GetNode();
+  AddCaption(label, "Text", Fill(9, 4, 9, 7), "ui_home_ink", {.size = 24});
   // The countdown covers the caption while it shows, and beats gently.
-  Node& timer = AddPanel(face, "timer", At(kBottom, 0, 2, 150, 46), "pill").GetNode();
+  Node& timer = AddPanel(face, "timer", At(kBottom, 0, 2, kCaptionPill.x, kCaptionPill.y), "pill").GetNode();
   ui.addInkTimeText = AddLabel(timer, "addInkTimeText", Fill(10, 4, 10, 7), {.size = 26, .color = kAmber});
   auto& beat = timer.Add<UiClip>();
   beat.Animate(face.Child(0), UiClip::Property::Scale, {{0, 1}, {0.4F, 1.12F}, {0.8F, 1}, {1.6F, 1}});
@@ -146,9 +149,13 @@ void AddInkButton(Node& home, HomeUI& ui) {
   ui.addInkButton = button;
 }
 
-/// A crate waiting to be opened, in the crate area of the left column.
+/// A crate waiting to be opened, in the crate area of the left column; now and then it rattles to be noticed.
 Button& AddCrate(Node& crates, const char* name, const Place& place, const char* sprite) {
-  return AddIconButton(crates, name, place, std::string("Atlas/Crates/") + sprite);
+  Button& crate = AddIconButton(crates, name, place, std::string("Atlas/Crates/") + sprite);
+  Node& node = crate.GetNode();
+  node.Add<UiClip>().Animate(node, UiClip::Property::Turn,
+                             {{0, 0}, {0.08F, -9}, {0.16F, 8}, {0.24F, -6}, {0.32F, 4}, {0.4F, 0}, {2.4F, 0}});
+  return crate;
 }
 
 void BuildFlyIcon(Node& root, const char* sprite) {

@@ -89,10 +89,11 @@ bool CardWantsALook(int id) {
 bool CommanderWantsALook(int id) {
   const int level = GameData::GetCardLevel(id);
   const auto rarity = static_cast<std::size_t>(CommonderModel::Instance().GetCommonderById(id)->CardRarity);
-  const CommanderUpgradeVO& row = *CommanderUpgradeModel::Instance().GetCommanderUpgradeByIdLevel(level);
-  const int copies = row.CardCost.at(rarity);
+  // A level beyond the table, as a save from a longer table may hold, has no next level either.
+  const CommanderUpgradeVO* row = CommanderUpgradeModel::Instance().GetCommanderUpgradeByIdLevel(level);
+  const int copies = row != nullptr ? row->CardCost.at(rarity) : kNoUpgrade;
   const bool affordable =
-      GameData::GetCardCount(id) >= copies && copies != kNoUpgrade && GameData::Coin() >= row.CoinCost.at(rarity);
+      copies != kNoUpgrade && GameData::GetCardCount(id) >= copies && GameData::Coin() >= row->CoinCost.at(rarity);
   return affordable || (level != 0 && GameData::GetShowCardcount(id) == 0);
 }
 

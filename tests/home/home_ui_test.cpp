@@ -169,6 +169,7 @@ TEST_F(HomeUiTest, TheCardButtonLightsForAnUpgradeWithinReachOrACardNotYetSeen) 
       {"commander with the coins", 3002, 0, 1, true, 300, true},
       {"commander owned, not seen", 3004, 1, 0, false, 0, true},
       {"commander at the last level", 3001, kLastCommanderLevel, 50, true, 1000000, false},
+      {"commander beyond the table", 3001, kLastCommanderLevel + 3, 50, true, 1000000, false},
   };
   for (const auto& each : cases) {
     SCOPED_TRACE(each.name);

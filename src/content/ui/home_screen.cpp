@@ -9,7 +9,6 @@
 #include "home/treasure_icon.h"
 #include "platform/scene/template.h"
 #include "platform/ui/canvas.h"
-#include "platform/ui/layout.h"
 #include "platform/ui/ui_clip.h"
 
 namespace ink::content {
@@ -22,10 +21,9 @@ constexpr Vec2 kIconSize{64, 64};
 constexpr Vec2 kBottomLeft{0, 0};
 constexpr Vec2 kBottomRight{1, 0};
 constexpr Vec2 kDot{40, 40};
-/// The side columns: their middle from the screen's edge, their width, and the room between buttons for a caption.
+/// The side columns: their middle from the screen's edge, and their width.
 constexpr float kColumnInset = 84;
 constexpr float kColumnWidth = 150;
-constexpr float kColumnGap = 36;
 constexpr Vec2 kSideButton{128, 128};
 /// The pill under a round button, which reaches a little beyond it on both sides.
 constexpr Vec2 kCaptionPill{164, 46};
@@ -93,20 +91,19 @@ Button& AddBarButton(Node& home, const char* name, float x, const char* icon, co
   return button;
 }
 
-/// A column of occasional buttons down one side, from below the level strip; a hidden button leaves no gap.
-Node& AddColumn(Node& home, const char* name, bool right) {
-  constexpr float kTopEdge = -262;
-  constexpr float kHeight = 680;
-  Node& column = AddBox(home, name,
-                        At(right ? kTopRight : kTopLeft, right ? -kColumnInset : kColumnInset, kTopEdge - kHeight / 2,
-                           kColumnWidth, kHeight));
-  column.Add<StackLayout>().spacing = {0, kColumnGap};
-  return column;
+/// Where a button of a side column stands; `slot` counts from the top, below the level strip. The buttons that open
+/// later stand lower, so that the columns fill from the top as the player gets on.
+Place SideSlot(bool right, int slot, Vec2 size) {
+  constexpr float kTopSlot = -330;
+  constexpr float kSlotStep = 164;
+  return At(right ? kTopRight : kTopLeft, right ? -kColumnInset : kColumnInset,
+            kTopSlot - kSlotStep * static_cast<float>(slot), size.x, size.y);
 }
 
 /// A round button of a side column, with its caption on a pill below it.
-Button& AddSideButton(Node& column, const char* name, const char* face, const char* icon, const char* key) {
-  Button& button = AddIconButton(column, name, At(0, 0, kSideButton.x, kSideButton.y), face);
+Button& AddSideButton(Node& home, const char* name, bool right, int slot, const char* face, const char* icon,
+                      const char* key) {
+  Button& button = AddIconButton(home, name, SideSlot(right, slot, kSideButton), face);
   AddIcon(button.GetNode(), "icon", At(0, 8, 96, 96), icon);
   Node& label =
       AddPanel(button.GetNode(), "label", At(kBottom, 0, 2, kCaptionPill.x, kCaptionPill.y), "pill").GetNode();
@@ -183,25 +180,24 @@ void AddHomeScreen(Node& canvas, MainCanvas& root) {
   AddLevelStrip(node, root);
 
   // The left column: the pass, the wheel, then the crates.
-  Node& left = AddColumn(node, "leftColumn", false);
-  home.battlePassBtn = AddSideButton(left, "battlePassBtn", "pass_button", "pass", "ui_home_pass");
+  home.battlePassBtn = AddSideButton(node, "battlePassBtn", false, 0, "pass_button", "pass", "ui_home_pass");
   home.battlePassRed = AddDot(home.battlePassBtn->GetNode(), "battlePassRed");
-  home.luckySpinBtn = AddSideButton(left, "luckySpinBtn", "spin_button", "wheel", "ui_home_spin");
+  home.luckySpinBtn = AddSideButton(node, "luckySpinBtn", false, 1, "spin_button", "wheel", "ui_home_spin");
   home.spinRed = AddDot(home.luckySpinBtn->GetNode(), "spinRed");
-  // The crates keep their places in their area, so that one flies to where it will stand.
-  Node& crates = AddBox(left, "treasureBox", At(0, 0, kColumnWidth, 224));
+  Place crateArea = SideSlot(false, 2, {kColumnWidth, 224});
+  crateArea.position.y -= 48;
+  Node& crates = AddBox(node, "treasureBox", crateArea);
   home.treasureBox = crates;
   home.normalTreasure = AddCrate(crates, "normalTreasure", At(kTop, 0, -52, 116, 104), "supply crate");
   home.maxTreasure = AddCrate(crates, "maxTreasure", At(kBottom, 0, 52, 116, 104), "supply crateP");
 
-  // The right column: the end of adverts, the event, and the idle earnings, which stay unseen until worth a visit.
-  Node& right = AddColumn(node, "rightColumn", true);
-  AddSideButton(right, "noAdsBtn", "noads_button", "noads", "ui_home_noads")
+  // The right column: the end of adverts, the idle earnings (unseen until worth a visit) and the event.
+  AddSideButton(node, "noAdsBtn", true, 0, "noads_button", "noads", "ui_home_noads")
       .onClick.Connect(&home, &HomeUI::NoAdsClick);
-  home.eventButton = AddSideButton(right, "eventButton", "event_button", "event_beetle", "ui_home_event");
-  home.eventRed = AddDot(home.eventButton->GetNode(), "eventRed");
-  home.IdleButton = AddSideButton(right, "IdleButton", "idle_button", "idle_sack", "ui_home_idle");
+  home.IdleButton = AddSideButton(node, "IdleButton", true, 1, "idle_button", "idle_sack", "ui_home_idle");
   home.idleGroup = home.IdleButton->GetNode().Add<CanvasGroup>();
+  home.eventButton = AddSideButton(node, "eventButton", true, 2, "event_button", "event_beetle", "ui_home_event");
+  home.eventRed = AddDot(home.eventButton->GetNode(), "eventRed");
 
   AddCardPack(node, home);
   AddInkButton(node, home);

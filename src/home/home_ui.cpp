@@ -110,6 +110,10 @@ bool AnyCardWantsALook() {
   return CardWantsALook(kInkCard);
 }
 
+void SayIfStoreLocked() {
+  if (GameData::CurrentLevel() < kStoreOpensAt) GlobalGameTip::ShowKey(kStoreLockedTip);
+}
+
 void SetShade(Image& image, float shade) { image.color = Color(shade, shade, shade, shade); }
 
 }  // namespace
@@ -265,20 +269,12 @@ void HomeUI::MapOpenClick() {
 
 void HomeUI::EventClick() { Make("UI/EventPage", &MainCanvas::Instance()->GetNode()); }
 
-void HomeUI::StoreClick() {
-  // The store page joins the home screen with the store.
-  if (GameData::CurrentLevel() < kStoreOpensAt) GlobalGameTip::ShowKey(kStoreLockedTip);
-}
+// The store page and the coin and gem offers join the home screen with the store; until they open, a toast says why.
+void HomeUI::StoreClick() { SayIfStoreLocked(); }
 
-void HomeUI::AddCoin() {
-  // The coin offer joins the home screen with the offers.
-  if (GameData::CurrentLevel() < kStoreOpensAt) GlobalGameTip::ShowKey(kStoreLockedTip);
-}
+void HomeUI::AddCoin() { SayIfStoreLocked(); }
 
-void HomeUI::AddDiam() {
-  // The gem offer joins the home screen with the offers.
-  if (GameData::CurrentLevel() < kStoreOpensAt) GlobalGameTip::ShowKey(kStoreLockedTip);
-}
+void HomeUI::AddDiam() { SayIfStoreLocked(); }
 
 void HomeUI::NoAdsClick() {
   BlockLoading::Show();

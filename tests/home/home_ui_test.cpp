@@ -63,7 +63,9 @@ TEST_F(HomeUiTest, TheCardPackShowsItsPriceOrAFreeVideoAndLightsWhenItCanBeTaken
     EXPECT_EQ(home.adReady, each.videos != VideoMode::None);
     EXPECT_EQ(Shown(home.costText), each.price != nullptr);
     EXPECT_EQ(Shown(home.costFreeText), each.price == nullptr);
-    if (each.price != nullptr) EXPECT_EQ(home.costText->text, each.price);
+    if (each.price != nullptr) {
+      EXPECT_EQ(home.costText->text, each.price);
+    }
     EXPECT_EQ(home.costText->color, each.red ? kRed : kWhite);
     EXPECT_EQ(home.costImage->sprite.Path(), each.sprite);
     EXPECT_EQ(Shown(home.buyRed), each.dot);

@@ -2,15 +2,18 @@
 
 #include "content/effects/hazard_effects.h"
 #include "content/effects/nuke_effects.h"
+#include "content/effects/star_blast.h"
 #include "content/maps/arena_maps.h"
 #include "content/maps/battlefield.h"
 #include "content/maps/meadow_maps.h"
 #include "content/scenes/scenes.h"
 #include "content/ui/battle_pops.h"
+#include "content/ui/card_draw.h"
 #include "content/ui/chapter_map.h"
 #include "content/ui/debug_panel.h"
 #include "content/ui/earnings.h"
 #include "content/ui/fight_hud.h"
+#include "content/ui/guide_mask.h"
 #include "content/ui/hero_popup.h"
 #include "content/ui/home_screen.h"
 #include "content/ui/mode_pages.h"
@@ -35,6 +38,9 @@ void Register(const Build& build) {
   RegisterChapterMaps();
   RegisterModePages();
   RegisterHeroPopup();
+  RegisterGuideMask();
+  RegisterCardDraw();
+  RegisterStarBlasts();
   RegisterDebugPanel();
   RegisterPublisherPanels();
   RegisterBootScenes(build);

@@ -56,9 +56,13 @@ class GuideController : public Component {
   void OnDestroyed() override;
 
  private:
+  /// Algorithm shared by both kinds of step: the copy, the hole and the pointer.
+  Node& Focus(Node& ui, Vec3 clickPos);
   void OnClickButton();
 
-  static Ref<GuideController> m_instance;
+  /// Counts the steps shown, so that a bound button whose own handler already asked for the next step leaves it up.
+  int steps = 0;
+  int boundStep = 0;
 };
 
 }  // namespace ink

@@ -1,0 +1,130 @@
+#include "home/guide/guide_controller.h"
+
+#include "battle/fight_manager.h"
+#include "battle_ui/main_canvas.h"
+#include "home/guide/guide_copy.h"
+#include "home/guide/guide_mask.h"
+#include "home/guide/guide_process.h"
+#include "platform/base/per_run.h"
+#include "platform/scene/template.h"
+#include "platform/ui/button.h"
+
+namespace ink {
+namespace {
+
+/// The one overlay of the run.
+struct GuideInstance {
+  Ref<GuideController> overlay;
+};
+
+Ref<GuideController>& Held() { return PerRun<GuideInstance>().overlay; }
+
+}  // namespace
+
+GuideController& GuideController::Instance() {
+  if (!Held()) {
+    Node& node = Make("UI/GuideMask", &MainCanvas::Instance()->GetNode());
+    node.SetLocalScale(1);
+    node.SetLocalPosition(Vec3(0));
+    Held() = node.Get<GuideController>();
+  }
+  return *Held();
+}
+
+bool GuideController::HaveGuideMask() { return static_cast<bool>(Held()); }
+
+void GuideController::OnWake() {
+  if (Held() && Held() != this) {
+    GetNode().DestroyNow();
+    return;
+  }
+  Held() = this;
+  guideMask = GetNode().Get<GuideMask>();
+}
+
+void GuideController::ResetGuide() {
+  if (currUI) currUI->DestroyNow();
+  currUI = nullptr;
+  srcUI = nullptr;
+}
+
+void GuideController::ClearGuide() {
+  if (Held() == this) Held() = nullptr;
+  FightManager::Instance().isPau = false;
+  GetNode().Destroy();
+}
+
+void GuideController::ShowGuide() {
+  FightManager::Instance().isPau = true;
+  GetNode().Require<GuideProcess>().CountProcess();
+}
+
+void GuideController::ShowMallGuide() { GetNode().Require<GuideProcess>().MallProcess(); }
+void GuideController::ShowUpgradeGuide() { GetNode().Require<GuideProcess>().UpgradeProcess(); }
+void GuideController::ShowHeroGuide() { GetNode().Require<GuideProcess>().HeroProcess(); }
+void GuideController::ShowStoreGuide() { GetNode().Require<GuideProcess>().StoreProcess(); }
+void GuideController::ShowEventGuide() { GetNode().Require<GuideProcess>().EventProcess(); }
+void GuideController::ShowPassGuide() { GetNode().Require<GuideProcess>().PassProcess(); }
+
+Node& GuideController::GuideClick(Node& ui, Vec3 clickPos) {
+  FightManager::Instance().isPau = true;
+  guideMask->CloseDialog();
+  return Focus(ui, clickPos);
+}
+
+Node& GuideController::GuideDialog(Node& ui, const std::string& content, Vec3 clickPos, Vec3 uiPos) {
+  guideMask->ShowDialog(ui, content, uiPos);
+  Button* button = ui.Get<Button>();
+  if (button == nullptr) button = ui.GetInChildren<Button>();
+  Node& copy = Focus(ui, clickPos);
+  if (button != nullptr) BindButton(*button, nullptr);
+  return copy;
+}
+
+Node& GuideController::Focus(Node& ui, Vec3 clickPos) {
+  ResetGuide();
+  ++steps;
+  srcUI = ui;
+  Node& copy = MakeGuideCopy(ui, GetNode());
+  // Above the dark layer, which its cut-out draws, and below the pointer and the dialog.
+  copy.SetSiblingIndex(guideMask->touchZone->SiblingIndex() + 1);
+  currUI = copy;
+  guideMask->MaskRect(copy, clickPos);
+  return copy;
+}
+
+void GuideController::BindButton(Button& button, std::function<void()> callback) {
+  if (_bindButton) _bindButton->onClick.Disconnect(this);
+  _btnCallback = std::move(callback);
+  _bindButton = button;
+  boundStep = steps;
+  button.onClick.Connect(this, &GuideController::OnClickButton);
+}
+
+void GuideController::OnClickButton() {
+  if (_bindButton) _bindButton->onClick.Disconnect(this);
+  _bindButton = nullptr;
+  if (_btnCallback) std::exchange(_btnCallback, nullptr)();
+  // The button's own handler may already have moved the lesson on; its step stays.
+  if (steps != boundStep || GetNode().IsDoomed()) return;
+  ResetGuide();
+  guideMask->Block();
+}
+
+void GuideController::OnFrame() {
+  if (!srcUI || !currUI) return;
+  const Vec3 moved = srcUI->Position() - currUI->Position();
+  currUI->SetPosition(srcUI->Position());
+  currUI->SetLocalScale(srcUI->LocalScale());
+  if (moved == Vec3(0)) return;
+  // The hole and the pointer go with it.
+  guideMask->touchZone->Move(moved);
+  guideMask->chickImage->Move(moved);
+}
+
+void GuideController::OnDestroyed() {
+  if (Held() == this) Held() = nullptr;
+  if (_bindButton) _bindButton->onClick.Disconnect(this);
+}
+
+}  // namespace ink

@@ -24,6 +24,7 @@
 #include "data/save/game_data.h"
 #include "data/save/store_data.h"
 #include "home/collect_effect.h"
+#include "home/draws/get_card_panel.h"
 #include "platform/base/log.h"
 #include "platform/publisher/publisher.h"
 #include "platform/render/particle_effect.h"
@@ -48,6 +49,7 @@ constexpr const char* kCoinSprite = "Texture/goldcoinW";
 constexpr const char* kVideoSprite = "Texture/videoB";
 constexpr const char* kStoreLockedTip = "ui_mainpage_tips_mallpageuplocktips";
 constexpr const char* kNoAdsProduct = "noads";
+constexpr const char* kCardPackEvent = "buycard";
 constexpr int kCoinIcons = 20;
 constexpr int kGemIcons = 20;
 /// Chapters of twenty levels; the first has its own map, the later ones cycle through four.
@@ -121,6 +123,7 @@ void SetShade(Image& image, float shade) { image.color = Color(shade, shade, sha
 void HomeUI::OnFirstFrame() {
   fightStart->onClick.Connect(this, &HomeUI::FightStartClick);
   mapBtn->onClick.Connect(this, &HomeUI::MapOpenClick);
+  buyCards->onClick.Connect(this, &HomeUI::buyCardsClick);
   StoreButton->onClick.Connect(this, &HomeUI::StoreClick);
   IdleButton->onClick.Connect(this, &HomeUI::IdleClick);
   eventButton->onClick.Connect(this, &HomeUI::EventClick);
@@ -268,6 +271,35 @@ void HomeUI::MapOpenClick() {
 }
 
 void HomeUI::EventClick() { Make("UI/EventPage", &MainCanvas::Instance()->GetNode()); }
+
+void HomeUI::buyCardsClick() {
+  if (GameData::Coin() < GameData::CardPackPrice() && adReady) {
+    PluginManager::Instance().ShowRewardsAd(ZoVideoStr::level_up_mfzs, {this, [this](bool watched) {
+                                                                          if (!watched) {
+                                                                            GlobalGameTip::ShowNoAdsTip();
+                                                                            return;
+                                                                          }
+                                                                          OpenCardPack(true);
+                                                                        }});
+    return;
+  }
+  if (!GameData::CanBuyCard()) {
+    GlobalGameTip::ShowCoinNotEnoughTip();
+    return;
+  }
+  OpenCardPack(false);
+}
+
+void HomeUI::OpenCardPack(bool byVideo) {
+  GameData::SetBuyCount(GameData::BuyCount() + 1);
+  auto& draw = Make<GetCardPanel>("UI/GetCardPanel", &MainCanvas::Instance()->GetNode());
+  draw.getCardType = Enums::GetCardType::Buy;
+  draw.showFree = true;
+  UpdateUI();
+  if (byVideo) PluginManager::Instance().Event_AdsPos(kCardPackEvent);
+  PluginManager::Instance().CustomEvent(kCardPackEvent);
+  BattlePassManager::Instance().AddTaskProgress(TaskID::buyCard, 1);
+}
 
 // The store page and the coin and gem offers join the home screen with the store; until they open, a toast says why.
 void HomeUI::StoreClick() { SayIfStoreLocked(); }

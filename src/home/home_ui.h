@@ -69,6 +69,8 @@ class HomeUI : public Component {
   void EventClick();
   /// Reads the world clock behind a blocking overlay, then opens the idle earnings.
   void IdleClick();
+  /// The card pack: paid in coins, or by a video while the coins fall short and one is ready.
+  void buyCardsClick();
   /// The store, and the coin and gem offers beside the balances, open at the store's level; before it, a toast.
   void StoreClick();
   void AddCoin();
@@ -95,6 +97,8 @@ class HomeUI : public Component {
 
  private:
   void ShowAddDiam();
+  /// The pack is paid for: counts it, and opens the draw with a second copy on offer for a video.
+  void OpenCardPack(bool byVideo);
 };
 
 }  // namespace ink

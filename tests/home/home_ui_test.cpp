@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "battle_ui/battle_ui_test.h"
 #include "core/game_timer.h"
@@ -10,6 +11,7 @@
 #include "data/save/game_data.h"
 #include "data/save/saved_int.h"
 #include "data/save/store_data.h"
+#include "home/draws/get_card_panel.h"
 #include "home/home_ui.h"
 #include "platform/publisher/local_publisher.h"
 #include "platform/storage/key_value_store.h"
@@ -18,6 +20,8 @@
 #include "platform/ui/text.h"
 #include "platform/ui/ui_clip.h"
 #include "sdk/plugin_manager.h"
+#include "store/pass/battle_pass_data.h"
+#include "store/pass/battle_pass_models.h"
 
 namespace ink {
 namespace {
@@ -69,6 +73,46 @@ TEST_F(HomeUiTest, TheCardPackShowsItsPriceOrAFreeVideoAndLightsWhenItCanBeTaken
     EXPECT_EQ(home.costText->color, each.red ? kRed : kWhite);
     EXPECT_EQ(home.costImage->sprite.Path(), each.sprite);
     EXPECT_EQ(Shown(home.buyRed), each.dot);
+  }
+}
+
+TEST_F(HomeUiTest, TheCardPackIsPaidInCoinsOrByAVideoAndCostsNothingWhenNeitherComes) {
+  const struct {
+    const char* name;
+    int coins;
+    VideoMode videos;
+    bool drawn;
+    int coinsLeft;
+  } cases[] = {
+      {"paid", 150, VideoMode::None, true, 50},          {"paid with a video ready", 100, VideoMode::Watch, true, 0},
+      {"by video", 99, VideoMode::Watch, true, 99},      {"video not watched", 99, VideoMode::Fail, false, 99},
+      {"too few coins", 99, VideoMode::None, false, 99},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.name);
+    GameData::SetBuyCount(0);
+    GameData::SetCoin(each.coins);
+    Videos(each.videos);
+    home.UpdateUI();
+    const int tasks = BattlePassData::GetTaskProgress(TaskID::buyCard);
+    driver.Tap("buyCards");
+    driver.Frames(2);
+
+    EXPECT_EQ(GameData::Coin(), each.coinsLeft);
+    EXPECT_EQ(GameData::BuyCount(), each.drawn ? 1 : 0);
+    EXPECT_EQ(BattlePassData::GetTaskProgress(TaskID::buyCard) - tasks, each.drawn ? 1 : 0);
+    EXPECT_EQ(Toasted(), !each.drawn);
+    const std::vector<Node*> draws = Driver::FindAll("GetCardPanel");
+    ASSERT_EQ(draws.size(), each.drawn ? 1U : 0U);
+    if (each.drawn) {
+      const auto& draw = draws.front()->Require<GetCardPanel>();
+      EXPECT_EQ(draw.getCardType, Enums::GetCardType::Buy);
+      EXPECT_TRUE(draw.showFree);
+      // The next pack is dearer, and the screen already says so.
+      EXPECT_EQ(home.costText->text, "125");
+      draws.front()->Destroy();
+    }
+    Settle();
   }
 }
 

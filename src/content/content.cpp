@@ -8,7 +8,9 @@
 #include "content/maps/meadow_maps.h"
 #include "content/scenes/scenes.h"
 #include "content/ui/battle_pops.h"
+#include "content/ui/card_collection.h"
 #include "content/ui/card_draw.h"
+#include "content/ui/card_popup.h"
 #include "content/ui/chapter_map.h"
 #include "content/ui/debug_panel.h"
 #include "content/ui/earnings.h"
@@ -38,6 +40,8 @@ void Register(const Build& build) {
   RegisterChapterMaps();
   RegisterModePages();
   RegisterHeroPopup();
+  RegisterCardCollection();
+  RegisterCardPopup();
   RegisterGuideMask();
   RegisterCardDraw();
   RegisterStarBlasts();

@@ -16,13 +16,13 @@
 #include "core/widgets/block_loading.h"
 #include "core/widgets/global_game_tip.h"
 #include "data/cards/card_upgrade_models.h"
-#include "data/cards/commander_models.h"
 #include "data/draws/lucky_spin_model.h"
 #include "data/enums.h"
 #include "data/global_model.h"
 #include "data/levels/level_models.h"
 #include "data/save/game_data.h"
 #include "data/save/store_data.h"
+#include "home/cards/card_rules.h"
 #include "home/collect_effect.h"
 #include "home/draws/get_card_panel.h"
 #include "platform/base/log.h"
@@ -77,26 +77,14 @@ constexpr int kFirstCommander = 3001;
 constexpr int kLastCommander = 3004;
 constexpr int kInkCard = 9999;
 
-/// A troop, base or ink card that can go up a level, or that the player owns and has not looked at yet.
+/// A troop, base or ink card that can go up a level, or that the player owns and has not looked at yet. Unlike the
+/// collection's own dots, a card at its last level never lights the home screen's.
 bool CardWantsALook(int id) {
   const int level = GameData::GetCardLevel(id);
   const int cost = id >= kFirstTroop && id < kBaseCards[0]
                        ? TroopCardUpgradeModel::Instance().GetTroopCardUpgradeByIdLevel(id, level)->CardLevelupRequires
                        : BaseCardUpgradeModel::Instance().GetBaseCardUpgradeByIdLevel(id, level)->CardLevelupRequires;
-  if (cost == kNoUpgrade) return false;
-  return GameData::GetCardCount(id) >= cost || (level >= 1 && GameData::GetShowCardcount(id) == 0);
-}
-
-/// A commander who can go up a level with the copies and coins at hand, or who is owned and not looked at yet.
-bool CommanderWantsALook(int id) {
-  const int level = GameData::GetCardLevel(id);
-  const auto rarity = static_cast<std::size_t>(CommonderModel::Instance().GetCommonderById(id)->CardRarity);
-  // A level beyond the table, as a save from a longer table may hold, has no next level either.
-  const CommanderUpgradeVO* row = CommanderUpgradeModel::Instance().GetCommanderUpgradeByIdLevel(level);
-  const int copies = row != nullptr ? row->CardCost.at(rarity) : kNoUpgrade;
-  const bool affordable =
-      copies != kNoUpgrade && GameData::GetCardCount(id) >= copies && GameData::Coin() >= row->CoinCost.at(rarity);
-  return affordable || (level != 0 && GameData::GetShowCardcount(id) == 0);
+  return cost != kNoUpgrade && CardRules::WantsLook(id);
 }
 
 bool AnyCardWantsALook() {
@@ -107,7 +95,7 @@ bool AnyCardWantsALook() {
     if (CardWantsALook(id)) return true;
   }
   for (int id = kFirstCommander; id <= kLastCommander; ++id) {
-    if (CommanderWantsALook(id)) return true;
+    if (CardRules::CommanderWantsLook(id)) return true;
   }
   return CardWantsALook(kInkCard);
 }

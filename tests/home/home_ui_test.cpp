@@ -204,6 +204,7 @@ TEST_F(HomeUiTest, TheCardButtonLightsForAnUpgradeWithinReachOrACardNotYetSeen) 
       {"nothing to do", 1003, 1, 0, true, 0, false},
       {"copies for the next level", 1003, 1, 1, true, 0, true},
       {"last level", 1003, kLastTroopLevel, 50, true, 0, false},
+      {"last level, not seen", 1003, kLastTroopLevel, 0, false, 0, false},
       {"owned, not seen", 1003, 2, 0, false, 0, true},
       {"unowned, not seen", 1003, 0, 0, false, 0, false},
       {"last troop looked at", 1011, 1, 1, true, 0, true},

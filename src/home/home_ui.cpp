@@ -10,29 +10,46 @@
 #include "battle_ui/fight_start.h"
 #include "battle_ui/fight_ui.h"
 #include "battle_ui/main_canvas.h"
+#include "core/audio/audio_manager.h"
+#include "core/game_timer.h"
 #include "core/pool_manager.h"
 #include "core/widgets/block_loading.h"
+#include "core/widgets/global_game_tip.h"
+#include "data/cards/card_upgrade_models.h"
+#include "data/draws/lucky_spin_model.h"
 #include "data/enums.h"
 #include "data/global_model.h"
 #include "data/levels/level_models.h"
 #include "data/save/game_data.h"
+#include "data/save/store_data.h"
+#include "home/cards/card_rules.h"
 #include "home/collect_effect.h"
+#include "home/draws/get_card_panel.h"
 #include "platform/base/log.h"
 #include "platform/publisher/publisher.h"
 #include "platform/render/particle_effect.h"
 #include "platform/scene/template.h"
+#include "platform/storage/key_value_store.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "platform/ui/ui_clip.h"
 #include "sdk/ab_test.h"
 #include "sdk/plugin_manager.h"
 #include "sdk/zo_manager.h"
 #include "sdk/zo_names.h"
 #include "sdk/zo_push_item_limit.h"
+#include "store/pass/battle_pass_manager.h"
 
 namespace ink {
 namespace {
 
+constexpr const char* kCoinSprite = "Texture/goldcoinW";
+constexpr const char* kVideoSprite = "Texture/videoB";
+constexpr const char* kStoreLockedTip = "ui_mainpage_tips_mallpageuplocktips";
+constexpr const char* kNoAdsProduct = "noads";
+constexpr const char* kCardPackEvent = "buycard";
 constexpr int kCoinIcons = 20;
 constexpr int kGemIcons = 20;
 /// Chapters of twenty levels; the first has its own map, the later ones cycle through four.
@@ -41,16 +58,65 @@ constexpr int kChapterLength = 20;
 constexpr int kLaterChapterMaps = 4;
 /// The event's button shows after this level, some time before the event opens.
 constexpr int kEventButtonAfter = 8;
-/// The lucky wheel and the idle earnings open after this level.
+/// The lucky wheel, the idle earnings and the ink offer open after this level.
 constexpr int kIdleButtonAfter = 4;
+/// The battle pass shows once the first fight is won.
+constexpr int kPassButtonAfter = 1;
+/// The store and the coin and gem offers open at this level; before it the store's button is dimmed.
+constexpr int kStoreOpensAt = 5;
+constexpr float kLockedStoreShade = 0.6F;
+/// The gem offer's free pack comes every so many packs, and only so many gem packs are sold a day.
+constexpr int kFreeGemPackEvery = 6;
+constexpr int kGemPacksADay = 30;
+
+/// Base cards, troop cards and commanders whose upgrade lights the card button's dot, in the order they are looked at.
+constexpr int kBaseCards[] = {2001, 2002, 2003};
+constexpr int kFirstTroop = 1001;
+constexpr int kLastTroopLooked = 1011;
+constexpr int kFirstCommander = 3001;
+constexpr int kLastCommander = 3004;
+constexpr int kInkCard = 9999;
+
+/// A troop, base or ink card that can go up a level, or that the player owns and has not looked at yet. Unlike the
+/// collection's own dots, a card at its last level never lights the home screen's.
+bool CardWantsALook(int id) {
+  const int level = GameData::GetCardLevel(id);
+  const int cost = id >= kFirstTroop && id < kBaseCards[0]
+                       ? TroopCardUpgradeModel::Instance().GetTroopCardUpgradeByIdLevel(id, level)->CardLevelupRequires
+                       : BaseCardUpgradeModel::Instance().GetBaseCardUpgradeByIdLevel(id, level)->CardLevelupRequires;
+  return cost != kNoUpgrade && CardRules::WantsLook(id);
+}
+
+bool AnyCardWantsALook() {
+  for (const int id : kBaseCards) {
+    if (CardWantsALook(id)) return true;
+  }
+  for (int id = kFirstTroop; id <= kLastTroopLooked; ++id) {
+    if (CardWantsALook(id)) return true;
+  }
+  for (int id = kFirstCommander; id <= kLastCommander; ++id) {
+    if (CardRules::CommanderWantsLook(id)) return true;
+  }
+  return CardWantsALook(kInkCard);
+}
+
+void SayIfStoreLocked() {
+  if (GameData::CurrentLevel() < kStoreOpensAt) GlobalGameTip::ShowKey(kStoreLockedTip);
+}
+
+void SetShade(Image& image, float shade) { image.color = Color(shade, shade, shade, shade); }
 
 }  // namespace
 
 void HomeUI::OnFirstFrame() {
   fightStart->onClick.Connect(this, &HomeUI::FightStartClick);
   mapBtn->onClick.Connect(this, &HomeUI::MapOpenClick);
-  eventButton->onClick.Connect(this, &HomeUI::EventClick);
+  buyCards->onClick.Connect(this, &HomeUI::buyCardsClick);
+  StoreButton->onClick.Connect(this, &HomeUI::StoreClick);
   IdleButton->onClick.Connect(this, &HomeUI::IdleClick);
+  eventButton->onClick.Connect(this, &HomeUI::EventClick);
+  addCoinBtn->onClick.Connect(this, &HomeUI::AddCoin);
+  addDiamBtn->onClick.Connect(this, &HomeUI::AddDiam);
   ZOManager& sdk = ZOManager::Instance();
   if (!sdk.reportInMain) {
     sdk.reportInMain = true;
@@ -64,9 +130,23 @@ void HomeUI::OnEnabled() {
   ZOManager& sdk = ZOManager::Instance();
   sdk.ShowBanner();
   sdk.ShowPushItem(true);
-  ZoGameEvent::Instance().checkPush.Connect(this, [] { ZOManager::Instance().ShowPushItem(true); });
+  ZoGameEvent::Instance().checkPush.Connect(this, &HomeUI::ShowPush);
   sdk.SetCloseBanner(false);
+  ShowAddDiam();
   sdk.GetServerConfig();
+}
+
+void HomeUI::ShowPush() {
+  ZOManager::Instance().ShowPushItem(true);
+  ShowAddDiam();
+}
+
+void HomeUI::ShowAddDiam() {
+  // Either a video pays for gems, or the next gem pack is the store's free one.
+  const int bought = StoreData::NormalDiamBuyCount();
+  const bool freePackNext = bought >= 1 && (bought + 1) % kFreeGemPackEvery == 0;
+  addDiamBtn->SetActive((ZOManager::Instance().IsADReady(ZoVideoStr::shop_mfzs) || freePackNext) &&
+                        StoreData::NormalDiamTodayBuyCount() < kGemPacksADay);
 }
 
 void HomeUI::OnDisabled() {
@@ -78,13 +158,52 @@ void HomeUI::OnDisabled() {
   }
 }
 
+void HomeUI::OnPhysicsStep() {
+  const int now = GameTimer::From1970Timestamp();
+  const int left = GameData::AddInkTime() - now;
+  addInkTimeText->text = GameTimer::FormatTime2(left);
+  const bool boosted = left > 0;
+  // The clip's node holds the countdown, which stands over the button's caption while the boost runs.
+  addInkTimeAnim->SetEnabled(boosted);
+  addInkTimeAnim->GetNode().SetActive(boosted);
+  // The gauge empties as the boost runs out, and is full again for the next one.
+  const float longest = std::max(GloBalModel::Value(Enums::GlobalNum::StimpackMaxTime), 1.F);
+  addInkTimeImg->fillAmount = boosted ? std::min(static_cast<float>(left) / longest, 1.F) : 0;
+
+  bool gift = false;
+  if (GameData::CurrentLevel() >= kStoreOpensAt && ZOManager::Instance().IsADReady(ZoVideoStr::gift_mfzs)) {
+    gift = ABTest::FixedConfig().storeFreeGems == 1 ? StoreData::FreeDiamCount() > 0 && StoreData::FreeDiamTime() < now
+                                                    : StoreData::FreeCardCount() > 0 && StoreData::FreeCardTime() < now;
+  }
+  mallRed->SetActive(gift);
+}
+
 void HomeUI::UpdateUI() {
+  const int level = GameData::CurrentLevel();
   const bool bigMap = ABTest::FixedConfig().bigMap != 0;
   fightStart->SetActive(!bigMap);
   mapBtn->SetActive(bigMap);
   CoinText->text = fmt::format("{}", GameData::Coin());
   DiamText->text = fmt::format("{}", GameData::Diam());
-  eventButton->SetActive(GameData::CurrentLevel() > kEventButtonAfter);
+
+  const float shade = level < kStoreOpensAt ? kLockedStoreShade : 1;
+  SetShade(StoreButton->GetNode().Require<Image>(), shade);
+  SetShade(StoreButton->GetNode().Child(0).Require<Image>(), shade);
+  eventButton->SetActive(level > kEventButtonAfter);
+  battlePassBtn->SetActive(level > kPassButtonAfter);
+  addInkButton->SetActive(level > kIdleButtonAfter);
+
+  adReady = ZOManager::Instance().IsADReady(ZoVideoStr::level_up_mfzs);
+  const int price = GameData::CardPackPrice();
+  const bool paid = GameData::Coin() >= price;
+  const bool byVideo = !paid && adReady;
+  costFreeText->SetActive(byVideo);
+  costText->GetNode().SetActive(!byVideo);
+  costText->text = fmt::format("{}", price);
+  costText->color = paid || byVideo ? kWhite : kRed;
+  costImage->sprite = Sprite::Load(byVideo ? kVideoSprite : kCoinSprite);
+  buyRed->SetActive(paid || byVideo);
+
   // The difference is taken in whole seconds first: a float holds today's clock only to about two minutes.
   const auto away = static_cast<float>(PluginManager::Instance().UnixTimeFrom1970() - GameData::LastIdleCoinTime());
   idleGroup->SetAlpha(GloBalModel::Value(Enums::GlobalNum::IdleRewardRemindTime) > away ? 0 : 1);
@@ -93,13 +212,18 @@ void HomeUI::UpdateUI() {
 }
 
 void HomeUI::ShowRed() {
-  // The dots of the card, wheel and pass buttons join the home screen with their screens.
+  spinRed->SetActive(LuckySpinModel::CheckLuckySpinRed());
   eventRed->SetActive(GameData::EventCount() > 0 && GameData::CurrentLevel() > EventPage::kLockedUpTo);
+  battlePassRed->SetActive(BattlePassManager::Instance().ShowRed());
+  troopRed->SetActive(AnyCardWantsALook());
 }
 
 void HomeUI::ShowTreasure() {
-  // The crate buttons and the lucky wheel join the home screen with their screens.
-  IdleButton->SetActive(GameData::CurrentLevel() > kIdleButtonAfter);
+  normalTreasure->SetActive(GameData::GetTreasureCount(1) > 0);
+  maxTreasure->SetActive(GameData::GetTreasureCount(2) > 0);
+  const bool open = GameData::CurrentLevel() > kIdleButtonAfter;
+  luckySpinBtn->SetActive(open);
+  IdleButton->SetActive(open);
 }
 
 void HomeUI::ShowCoinAnim(Vec3 pos) { CollectEffect::CollectCoin(pos, coinTrans->Position(), kCoinIcons); }
@@ -135,6 +259,57 @@ void HomeUI::MapOpenClick() {
 }
 
 void HomeUI::EventClick() { Make("UI/EventPage", &MainCanvas::Instance()->GetNode()); }
+
+void HomeUI::buyCardsClick() {
+  if (GameData::Coin() < GameData::CardPackPrice() && adReady) {
+    PluginManager::Instance().ShowRewardsAd(ZoVideoStr::level_up_mfzs, {this, [this](bool watched) {
+                                                                          if (!watched) {
+                                                                            GlobalGameTip::ShowNoAdsTip();
+                                                                            return;
+                                                                          }
+                                                                          OpenCardPack(true);
+                                                                        }});
+    return;
+  }
+  if (!GameData::CanBuyCard()) {
+    GlobalGameTip::ShowCoinNotEnoughTip();
+    return;
+  }
+  OpenCardPack(false);
+}
+
+void HomeUI::OpenCardPack(bool byVideo) {
+  GameData::SetBuyCount(GameData::BuyCount() + 1);
+  auto& draw = Make<GetCardPanel>("UI/GetCardPanel", &MainCanvas::Instance()->GetNode());
+  draw.getCardType = Enums::GetCardType::Buy;
+  draw.showFree = true;
+  UpdateUI();
+  if (byVideo) PluginManager::Instance().Event_AdsPos(kCardPackEvent);
+  PluginManager::Instance().CustomEvent(kCardPackEvent);
+  BattlePassManager::Instance().AddTaskProgress(TaskID::buyCard, 1);
+}
+
+// The store page and the coin and gem offers join the home screen with the store; until they open, a toast says why.
+void HomeUI::StoreClick() { SayIfStoreLocked(); }
+
+void HomeUI::AddCoin() { SayIfStoreLocked(); }
+
+void HomeUI::AddDiam() { SayIfStoreLocked(); }
+
+void HomeUI::NoAdsClick() {
+  BlockLoading::Show();
+  PluginManager::Instance().Purchase(kNoAdsProduct, {this, [](bool bought) {
+                                                       BlockLoading::Hide();
+                                                       if (!bought) {
+                                                         GlobalGameTip::PurchaseFailTip();
+                                                         return;
+                                                       }
+                                                       KeyValueStore::Instance().SetInt(kNoAdsProduct, 1);
+                                                       GlobalGameTip::PurchaseSuccessTip();
+                                                       AudioManager::Instance().PlaySoundEffect("Sound/BuyCard");
+                                                       MainCanvas::Instance()->UpdateUI();
+                                                     }});
+}
 
 void HomeUI::IdleClick() {
   BlockLoading::Show();

@@ -71,6 +71,16 @@ class HomeUI : public Component {
   void tRoopClick();
   /// Reads the world clock behind a blocking overlay, then opens the idle earnings.
   void IdleClick();
+  /// The card pack: paid in coins, or by a video while the coins fall short and one is ready.
+  void buyCardsClick();
+  /// The store, and the coin and gem offers beside the balances, open at the store's level; before it, a toast.
+  void StoreClick();
+  void AddCoin();
+  void AddDiam();
+  /// Buys the end of adverts, behind a blocking overlay.
+  void NoAdsClick();
+  /// The cross-promotion slot, and the gem offer's button, once no pop-up stands in their way.
+  void ShowPush();
 
   // Where the tutorial points on the home screen.
   void GuideFightButton();
@@ -84,6 +94,13 @@ class HomeUI : public Component {
   void OnFirstFrame() override;
   void OnEnabled() override;
   void OnDisabled() override;
+  /// The ink boost's countdown and the store's dot.
+  void OnPhysicsStep() override;
+
+ private:
+  void ShowAddDiam();
+  /// The pack is paid for: counts it, and opens the draw with a second copy on offer for a video.
+  void OpenCardPack(bool byVideo);
 };
 
 }  // namespace ink

@@ -115,7 +115,9 @@ bool GuideMask::IsHitAt(Vec2 screenPoint) const {
   if (!touchZone) return true;
   const std::optional<Vec2> local = Canvas::ScreenToLocal(*touchZone, screenPoint);
   if (!local) return true;
-  const Vec2 half = touchZone->GetRect().Size() / 2.F;
+  // A touch on the hole's very edge stays with the mask, whichever way the screen's transforms round it.
+  constexpr float kEdge = 0.001F;
+  const Vec2 half = touchZone->GetRect().Size() / 2.F - kEdge;
   const bool inside = -half.x < local->x && local->x < half.x && -half.y < local->y && local->y < half.y;
   return !inside;
 }

@@ -112,6 +112,7 @@ void HomeUI::OnFirstFrame() {
   fightStart->onClick.Connect(this, &HomeUI::FightStartClick);
   mapBtn->onClick.Connect(this, &HomeUI::MapOpenClick);
   buyCards->onClick.Connect(this, &HomeUI::buyCardsClick);
+  tRoopButton->onClick.Connect(this, &HomeUI::tRoopClick);
   StoreButton->onClick.Connect(this, &HomeUI::StoreClick);
   IdleButton->onClick.Connect(this, &HomeUI::IdleClick);
   eventButton->onClick.Connect(this, &HomeUI::EventClick);
@@ -257,6 +258,8 @@ void HomeUI::MapOpenClick() {
           : fmt::format("UI/Map{}", (level - kFirstChapterEnd - 1) / kChapterLength % kLaterChapterMaps + 2);
   Template::Load(map).Make(&MainCanvas::Instance()->GetNode());
 }
+
+void HomeUI::tRoopClick() { Make("UI/PopPanel", &MainCanvas::Instance()->GetNode()); }
 
 void HomeUI::EventClick() { Make("UI/EventPage", &MainCanvas::Instance()->GetNode()); }
 

@@ -43,8 +43,6 @@ class GetCardPanelTest : public PlayTest {
   GetCardPanelTest() {
     driver.GetGame().GetPublisher().videoMode = LocalPublisher::VideoMode::Watch;
     MessageCenter::Instance().Register(MessageName::UpdateMall, {&driver, [this](const MessageData*) { ++refreshes; }});
-    StandIn(home->buyCards, "buyCards", {0, -300});
-    StandIn(home->tRoopButton, "tRoopButton", {-250, -560});
   }
 
   GetCardPanel& Open(Type type, bool showFree = false, std::optional<CardVO> fixed = {}) {
@@ -65,21 +63,16 @@ class GetCardPanelTest : public PlayTest {
   static GuideController& Guide() { return GuideController::Instance(); }
 
   /// The card lesson's first step, as the victory screen starts it: words on the home screen's card pack, whose press
-  /// leaves the overlay taking every touch until the draw moves the lesson on.
+  /// leaves the overlay taking every touch until the draw moves the lesson on. The pack opens the draw.
   void PressBuyCards() {
     Guide().ShowMallGuide();
     driver.Frames(1);
+    GameData::SetCoin(GameData::CardPackPrice());
     driver.Tap("buyCards");
-  }
-
-  /// Buttons of the home screen that the lessons point at, made here while the screen has none of its own.
-  static void StandIn(Ref<Button>& button, const char* name, Vec2 place) {
-    if (button) return;
-    Node& node = Node::Create(name, &MainCanvas::Instance()->homeUI->GetNode());
-    node.GetRect().SetSize({160, 120});
-    node.GetRect().SetAnchoredPosition(place);
-    node.Add<Image>().raycastTarget = true;
-    button = node.Add<Button>();
+    const std::vector<Node*> draws = Driver::FindAll("GetCardPanel");
+    ASSERT_EQ(draws.size(), 1U);
+    pop = draws.front()->Require<GetCardPanel>();
+    ASSERT_EQ(pop->getCardType, Type::Buy);
   }
 
   Ref<HomeUI> home = MainCanvas::Instance()->homeUI;
@@ -276,7 +269,6 @@ TEST_F(GetCardPanelTest, TheCardLessonMovesOnAtTheRevealAndAtTheClose) {
     GuideData::SetGuideMall(0);
     GameData::SetBattleCard(1, -1);
     PressBuyCards();
-    Open(Type::Buy);
     driver.Wait(each.closeAfter);
     EXPECT_EQ(GuideData::GuideMall(), each.mallAtClose);
     EXPECT_EQ(Guide().srcUI.Get() == &pop->closeBtn->GetNode(), each.pointsAtClose);
@@ -297,7 +289,6 @@ TEST_F(GetCardPanelTest, TheCardLessonMovesOnAtTheRevealAndAtTheClose) {
     GuideData::SetGuideMall(0);
     GameData::SetBattleCard(1, 1003);
     PressBuyCards();
-    Open(Type::Buy);
     driver.Wait(closeAfter);
     driver.Tap("closeBtn");
     driver.Frames(1);

@@ -219,11 +219,11 @@ void BuildPopPanel(Node& root) {
   pop.block->SetActive(false);
 
   // The header: the coins, the switch between levels and power, and the way out.
-  Node& coin = AddPanel(page, "coin", At(kTopLeft, 150, -70, 250, 76), "pill").GetNode();
+  Node& coin = AddPanel(page, "coin", At(kTop, -190, -66, 250, 76), "pill").GetNode();
   pop.coinBox = coin;
   AddIcon(coin, "coinIcon", At(kLeftSide, 30, 2, 70, 70), "goldcoin");
   pop.coinText = AddLabel(coin, "coinText", Fill(70, 4, 24, 8), {.size = 36});
-  Button& change = AddButton(page, "changeShowBtn", At(kTopRight, -250, -70, 250, 88), Hue::Blue, "");
+  Button& change = AddButton(page, "changeShowBtn", At(kTopRight, -275, -66, 300, 88), Hue::Blue, "");
   pop.changeShowBtn = change;
   change.GetNode().Children().front()->Get<Text>()->fontSize = 30;
   pop.CloseBtn = AddIconButton(page, "CloseBtn", At(kTopRight, -64, -70, 96, 96), "close");

@@ -17,6 +17,8 @@
 #include "data/levels/level_models.h"
 #include "data/save/game_data.h"
 #include "home/collect_effect.h"
+#include "home/guide/guide_controller.h"
+#include "home/guide/guide_data.h"
 #include "platform/base/log.h"
 #include "platform/publisher/publisher.h"
 #include "platform/render/particle_effect.h"
@@ -134,7 +136,10 @@ void HomeUI::MapOpenClick() {
   Template::Load(map).Make(&MainCanvas::Instance()->GetNode());
 }
 
-void HomeUI::EventClick() { Make("UI/EventPage", &MainCanvas::Instance()->GetNode()); }
+void HomeUI::EventClick() {
+  Make("UI/EventPage", &MainCanvas::Instance()->GetNode());
+  if (GuideData::GuideEvent() == 1) GuideController::Instance().ShowEventGuide();
+}
 
 void HomeUI::IdleClick() {
   BlockLoading::Show();

@@ -9,6 +9,7 @@
 #include "data/levels/level_models.h"
 #include "data/save/game_data.h"
 #include "driver/driver.h"
+#include "support/play_test.h"
 #include "home/custom_cursor.h"
 #include "home/debug_pop.h"
 #include "platform/base/log.h"
@@ -43,6 +44,7 @@ TEST(DebugGestureTest, FiveQuickTapsOpenThePanelOnlyInATestBuild) {
   for (const bool testBuild : {false, true}) {
     SCOPED_TRACE(testBuild);
     Driver driver({.launch = {.build = {.isTest = testBuild}}});
+    FinishLessons();
     driver.Boot();
     TapSpot(driver, 4, 0.3F);
     EXPECT_FALSE(PanelOpen());
@@ -62,6 +64,7 @@ class DebugPopTest : public testing::Test {
  protected:
   DebugPopTest() {
     Log::PrintToConsole(false);
+    FinishLessons();
     driver.Boot();
     TapSpot(driver, 5, 0.2F);
     driver.Wait(1);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "driver/driver.h"
+#include "support/play_test.h"
 #include "home/qhp_shot_screen.h"
 #include "platform/base/log.h"
 #include "platform/host/device.h"
@@ -44,6 +45,7 @@ TEST(QHPShotScreenTest, BothShotsWriteAPictureOfTheScreen) {
   std::filesystem::remove_all(home);
   std::filesystem::create_directories(home / "data");
   Driver driver({.launch = {.build = {.isTest = true}}, .draws = true});
+  FinishLessons();
   driver.Boot();
   Device::Instance().dataFolder = (home / "data").string();
 

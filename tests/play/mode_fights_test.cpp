@@ -11,6 +11,7 @@
 #include "data/save/game_data.h"
 #include "driver/commands.h"
 #include "driver/driver.h"
+#include "support/play_test.h"
 #include "driver/fight_player.h"
 #include "platform/base/log.h"
 
@@ -34,6 +35,7 @@ class ModeFights : public testing::Test {
           std::string("set SupportFreeCount 1"), std::string("set CardLevel1001 3")}) {
       ASSERT_TRUE(Execute(driver, line)->ok) << line;
     }
+    FinishLessons();
     driver.Boot();
   }
 

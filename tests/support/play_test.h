@@ -3,15 +3,27 @@
 #include <gtest/gtest.h>
 
 #include "driver/driver.h"
+#include "home/guide/guide_data.h"
 #include "platform/base/log.h"
 
 namespace ink {
 
-/// The real game with a fresh save, booted to "Main".
+/// Makes the save one past every lesson of the tutorial; before the boot, which would otherwise start a new player's.
+inline void FinishLessons() {
+  GuideData::GuideOver();
+  GuideData::SetGuideEvent(GuideData::kDone);
+  GuideData::SetGuidePass(GuideData::kDone);
+}
+
+/// The real game with a fresh save, booted to "Main": by default a save past the tutorial's lessons, as a test that
+/// is not about them needs.
 class PlayTest : public testing::Test {
  protected:
-  PlayTest() {
+  enum class Lessons { Done, Ahead };
+
+  explicit PlayTest(Lessons lessons = Lessons::Done) {
     Log::PrintToConsole(false);
+    if (lessons == Lessons::Done) FinishLessons();
     driver.Boot();
   }
 

@@ -84,6 +84,8 @@ Node& GuideController::GuideDialog(Node& ui, const std::string& content, Vec3 cl
 Node& GuideController::Focus(Node& ui, Vec3 clickPos) {
   ResetGuide();
   ++steps;
+  // Above the screens opened since the overlay was made, one of which holds the control.
+  GetNode().MoveLast();
   srcUI = ui;
   Node& copy = MakeGuideCopy(ui, GetNode());
   // Above the dark layer, which its cut-out draws, and below the pointer and the dialog.

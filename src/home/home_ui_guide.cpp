@@ -12,7 +12,9 @@ constexpr Vec3 kNoOffset{0, 0, 0};
 constexpr Vec3 kWordsAbove{0, 1, 0};
 constexpr Vec3 kWordsLeft{-2, 0, 0};
 
-Ref<Button> FightButton(const HomeUI& home) { return ABTest::FixedConfig().bigMap != 0 ? home.mapBtn : home.fightStart; }
+Ref<Button> FightButton(const HomeUI& home) {
+  return ABTest::FixedConfig().bigMap != 0 ? home.mapBtn : home.fightStart;
+}
 
 // A lesson waits for a button that the screen does not show.
 void Focus(const Ref<Button>& button) {

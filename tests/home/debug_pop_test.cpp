@@ -9,7 +9,6 @@
 #include "data/levels/level_models.h"
 #include "data/save/game_data.h"
 #include "driver/driver.h"
-#include "support/play_test.h"
 #include "home/custom_cursor.h"
 #include "home/debug_pop.h"
 #include "platform/base/log.h"
@@ -21,6 +20,7 @@
 #include "platform/ui/image.h"
 #include "sdk/ab_test.h"
 #include "sdk/zo_manager.h"
+#include "support/play_test.h"
 
 namespace ink {
 namespace {

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "driver/driver.h"
-#include "support/play_test.h"
 #include "home/qhp_shot_screen.h"
 #include "platform/base/log.h"
 #include "platform/host/device.h"
+#include "support/play_test.h"
 
 namespace ink {
 namespace {

@@ -11,9 +11,9 @@
 #include "data/save/game_data.h"
 #include "driver/commands.h"
 #include "driver/driver.h"
-#include "support/play_test.h"
 #include "driver/fight_player.h"
 #include "platform/base/log.h"
+#include "support/play_test.h"
 
 namespace ink {
 namespace {

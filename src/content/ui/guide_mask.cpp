@@ -15,8 +15,6 @@ namespace {
 
 using Property = UiClip::Property;
 
-/// Enough to cover any screen from wherever the cut-out lies.
-constexpr float kShadeSize = 6000;
 /// How far the cut-out and its glowing edge reach beyond the control.
 constexpr float kHoleMargin = 10;
 constexpr float kRingMargin = 16;
@@ -40,7 +38,8 @@ void BuildHole(Node& root, GuideMask& mask) {
 
   Image& hole = AddPanel(zone, "hole", Fill(-kHoleMargin), "guide_hole");
   hole.GetNode().Add<StencilMask>();
-  auto& shade = Put(hole.GetNode().AddChild("shade"), At(0, 0, kShadeSize, kShadeSize)).Add<RevertMaskImage>();
+  auto& shade = Put(hole.GetNode().AddChild("shade"), At(0, 0, Canvas::kDesignSize.x, Canvas::kDesignSize.y))
+                    .Add<RevertMaskImage>();
   shade.color = kBlack.WithAlpha(GuideMask::kDarkness);
   mask.shade = shade;
 

@@ -122,6 +122,7 @@ void GuideController::OnFrame() {
   // The hole and the pointer go with it.
   guideMask->touchZone->Move(moved);
   guideMask->chickImage->Move(moved);
+  guideMask->PlaceShade();
 }
 
 void GuideController::OnDestroyed() {

@@ -44,6 +44,8 @@ class GuideMask : public Image {
   void Block();
 
   void SetDarkness(float alpha);
+  /// Keeps the darkness over the whole screen, wherever the cut-out has gone.
+  void PlaceShade();
 
   void FillMesh(UiMesh& mesh) const override;
   bool IsHitAt(Vec2 screenPoint) const override;

@@ -24,8 +24,8 @@ constexpr Vec2 kHandRest{16, -58};
 constexpr float kHandLift = 26;
 constexpr float kTapSeconds = 1.2F;
 constexpr float kDialogHeight = 170;
-/// The drag hint: a stroke of dots that the finger draws across the ground, below the screen's middle.
-constexpr float kStrokeY = -170;
+/// The drag hint: a stroke of dots that the finger draws across the ground, on the enemies' side of the headquarters.
+constexpr float kStrokeY = 260;
 constexpr float kStrokeHalf = 210;
 constexpr int kStrokeDots = 8;
 constexpr float kDrawSeconds = 1.4F;
@@ -89,6 +89,7 @@ void BuildDragHint(Node& root, GuideMask& mask) {
   mask.dragHint = hint;
   auto& clip = hint.Add<UiClip>();
   constexpr float kFade = 1.8F;
+  AddPanel(hint, "track", At(0, 0, 2 * kStrokeHalf + 44, 44), "guide_track");
   for (int i = 0; i < kStrokeDots; ++i) {
     const float share = static_cast<float>(i) / (kStrokeDots - 1);
     const float x = -kStrokeHalf + 2 * kStrokeHalf * share;

@@ -34,6 +34,10 @@ void GuideMask::MaskRect(Node& dest, Vec3 pos) {
   if (size == Vec2(0)) size = kEmptyZone;
   touchZone->GetRect().SetSizeDelta(size);
   chickImage->SetPosition(dest.Position() + pos);
+  // The hand hangs below its fingertip; over a control at the foot of the screen it points down from above instead.
+  constexpr float kHandReach = 150;
+  const bool nearFoot = chickImage->LocalPosition().y - kHandReach < -GetRect().Size().y / 2;
+  chickImage->SetLocalAngles({0, 0, nearFoot ? kTurnUp : 0});
   SetDarkness(kDarkness);
   PlaceShade();
 }

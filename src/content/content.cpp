@@ -2,11 +2,15 @@
 
 #include "content/effects/hazard_effects.h"
 #include "content/effects/nuke_effects.h"
+#include "content/effects/star_blast.h"
 #include "content/maps/arena_maps.h"
 #include "content/maps/battlefield.h"
 #include "content/maps/meadow_maps.h"
 #include "content/scenes/scenes.h"
 #include "content/ui/battle_pops.h"
+#include "content/ui/card_collection.h"
+#include "content/ui/card_draw.h"
+#include "content/ui/card_popup.h"
 #include "content/ui/chapter_map.h"
 #include "content/ui/debug_panel.h"
 #include "content/ui/earnings.h"
@@ -36,7 +40,11 @@ void Register(const Build& build) {
   RegisterChapterMaps();
   RegisterModePages();
   RegisterHeroPopup();
+  RegisterCardCollection();
+  RegisterCardPopup();
   RegisterGuideMask();
+  RegisterCardDraw();
+  RegisterStarBlasts();
   RegisterDebugPanel();
   RegisterPublisherPanels();
   RegisterBootScenes(build);

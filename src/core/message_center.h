@@ -28,6 +28,7 @@ struct MessageName {
   static constexpr std::string_view Update_CardBoxUI = "Update_CardBoxUI";
   static constexpr std::string_view OpenScroll = "OpenScroll";
   static constexpr std::string_view ClosePop = "ClosePop";
+  static constexpr std::string_view UpdateMall = "UpdateMall";
 };
 
 /// Broadcasts named messages, through which open views redraw one another without holding references.

@@ -67,6 +67,8 @@ class HomeUI : public Component {
   void FightStartClick();
   void MapOpenClick();
   void EventClick();
+  /// Opens the card collection.
+  void tRoopClick();
   /// Reads the world clock behind a blocking overlay, then opens the idle earnings.
   void IdleClick();
 

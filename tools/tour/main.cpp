@@ -19,6 +19,7 @@
 #include "platform/scene/scene.h"
 #include "platform/scene/template.h"
 #include "tour/contact_sheet.h"
+#include "tour/draws_tour.h"
 
 namespace ink {
 namespace {
@@ -261,16 +262,20 @@ void ContactSheet(const std::string& folder) {
 }  // namespace ink
 
 int main(int argc, char** argv) {
-  // With "hero" only the commander's card is pictured.
+  // With "hero" only the commander's card is pictured, with "draws" only the card draw.
   const bool heroOnly = argc == 3 && std::string_view(argv[2]) == "hero";
-  if (argc != 2 && !heroOnly) {
-    fmt::print(stderr, "usage: inkfront-tour FOLDER [hero]\n");
+  const bool drawsOnly = argc == 3 && std::string_view(argv[2]) == "draws";
+  if (argc != 2 && !heroOnly && !drawsOnly) {
+    fmt::print(stderr, "usage: inkfront-tour FOLDER [hero | draws]\n");
     return 2;
   }
   try {
     std::filesystem::create_directories(argv[1]);
-    for (const char* language : {"en", "de", "zh-Hans"}) ink::TourHeroPopup(argv[1], language);
-    if (heroOnly) return 0;
+    for (const char* language : {"en", "de", "zh-Hans"}) {
+      if (!heroOnly) ink::TourDraws(argv[1], language);
+      if (!drawsOnly) ink::TourHeroPopup(argv[1], language);
+    }
+    if (heroOnly || drawsOnly) return 0;
     for (const char* language : {"en", "zh-Hans", "ru"}) ink::Tour(argv[1], language);
     ink::TourMaps(argv[1]);
     const std::string folder = argv[1];

@@ -7,6 +7,8 @@
 #include "core/localization/localization_control.h"
 #include "core/message_center.h"
 #include "data/save/game_data.h"
+#include "home/cards/card_rules.h"
+#include "home/guide/guide_controller.h"
 #include "platform/scene/time.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -95,6 +97,53 @@ void CardView::ShowProgress(int copies, int cost) {
 void CardView::ShowRarity(Image& background, Image& levelFrame, int rarity) const {
   background.sprite = atlas.Get(fmt::format("ColorBG_{}", rarity));
   levelFrame.sprite = atlas.Get(fmt::format("Color_{}", rarity));
+}
+
+void CardView::ShowOwnership(bool owned, Node& levelFrame, Node& lockMask, Node& lockIcon) {
+  Frame->SetActive(owned);
+  levelFrame.SetActive(owned);
+  lockMask.SetActive(!owned);
+  lockIcon.SetActive(!owned);
+  if (!owned) isCanUpLevel = false;
+}
+
+void CardView::ShowLockWords(int id, Text& levelLock, Node* lockText, Text* lockLevelText) const {
+  const LocalizationControl& texts = LocalizationControl::Instance();
+  texts.SetTextFont(&levelLock);
+  const bool byLevel = lockLevelText != nullptr && CardRules::IsLockedByLevel(id);
+  levelLock.text = texts.GetString(byLevel ? "ui_units_cards_locked" : "ui_units_cards_tobefound");
+  if (lockText != nullptr) lockText->SetActive(byLevel);
+  if (lockLevelText == nullptr) return;
+  lockLevelText->SetActive(byLevel);
+  texts.SetTextFont(lockLevelText);
+  // The level to clear is the one before the lock level.
+  lockLevelText->text = texts.Format("ui_battle_result_wave", {fmt::format("{}", CardRules::LockLevel(id) - 1)});
+}
+
+void PointLessonAt(Node& control) {
+  GuideController& guide = GuideController::Instance();
+  Node& overlay = guide.GetNode();
+  overlay.SetSiblingIndex(static_cast<int>(overlay.Parent()->Children().size()) - 1);
+  guide.GuideClick(control, Vec3(0));
+}
+
+void CardView::ShowGuide() { PointLessonAt(GetNode()); }
+
+void CardView::FocusLesson(bool moveFirst, bool holdScroll) {
+  constexpr float kMoveDelay = 0.1F;
+  constexpr float kFocusDelay = 0.3F;
+  if (moveFirst) CallAfter(kMoveDelay, &CardView::SetFirst);
+  CallAfter(kFocusDelay, &CardView::ShowGuide);
+  if (holdScroll) MessageCenter::Instance().Send(MessageName::OpenScroll, MessageData(false));
+}
+
+void CardView::GatherInFront() {
+  int place = 0;
+  for (const Node* sibling : GetNode().Parent()->Children()) {
+    const auto* other = sibling->Get<CardView>();
+    if (other != nullptr && other != this && other->level != 0 && other->listPlace < listPlace) ++place;
+  }
+  GetNode().SetSiblingIndex(place);
 }
 
 }  // namespace ink

@@ -20,6 +20,10 @@ bool DrawCardProgress(Image& bar, Image& arrow, Text& text, int copies, int cost
 /// swings about where it stands.
 void BobArrow(Node& arrow, float height);
 
+/// Points the lesson's overlay at a control of the collection or of a card's pop-up, bringing the overlay over any
+/// pop-up opened since the overlay was made.
+void PointLessonAt(Node& control);
+
 /// What the five card views of the collection share. A view shows one card (or one deck slot): its picture on its
 /// rarity, its level or its power, and the progress toward the next level. It redraws on "Update_UI", follows the
 /// level/power switch on "Update_SHOWPOWER", answers a tap on its own button, and while the card can be upgraded its
@@ -45,6 +49,8 @@ class CardView : public Component {
   bool isShowPower = false;
   int count = 0;
   int level = 0;
+  /// The view's place in its grid's list, by which owned cards keep their order when they gather in front.
+  int listPlace = 0;
 
   /// Takes the switch's value from the message and shows the level text or the power figure by it.
   void ChangeShowPower(const MessageData* data);
@@ -53,6 +59,11 @@ class CardView : public Component {
   void OnFirstFrame() override;
   void OnDestroyed() override;
   void OnPhysicsStep() override;
+
+  /// The lesson's focus on this view.
+  void ShowGuide();
+  /// Moves the view to the front of its grid, where a lesson can point at it.
+  void SetFirst() { GetNode().MoveFirst(); }
 
  protected:
   /// `bobHeight` is how far the arrow sways.
@@ -74,6 +85,17 @@ class CardView : public Component {
   void ShowProgress(int copies, int cost);
   /// The background "ColorBG_" and the level frame "Color_" of a rarity, from the view's atlas.
   void ShowRarity(Image& background, Image& levelFrame, int rarity) const;
+  /// An owned card shows its progress frame and its level frame; one not owned its lock's mask and icon instead,
+  /// and its arrow stops.
+  void ShowOwnership(bool owned, Node& levelFrame, Node& lockMask, Node& lockIcon);
+  /// The words on a card not owned: until the player reaches its lock level, "locked" over the level to clear;
+  /// after that, "to be found". The commanders have no lock level and pass no level texts.
+  void ShowLockWords(int id, Text& levelLock, Node* lockText, Text* lockLevelText) const;
+  /// An owned card moves in front of those not owned, behind the owned ones that come before it in the list.
+  void GatherInFront();
+  /// Points a lesson at the view once it has settled: first in its grid when `moveFirst`, and with the page's scroll
+  /// held still when `holdScroll`.
+  void FocusLesson(bool moveFirst, bool holdScroll);
 
  private:
   float bobHeight;

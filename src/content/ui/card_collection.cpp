@@ -1,0 +1,282 @@
+#include "content/ui/card_collection.h"
+
+#include "content/ui/kit/kit.h"
+#include "data/cards/card_model.h"
+#include "home/cards/battle_card.h"
+#include "home/cards/card_boxes.h"
+#include "home/cards/hero_card.h"
+#include "home/cards/hq_card.h"
+#include "home/cards/pop_panel.h"
+#include "home/cards/troop_card.h"
+#include "platform/scene/rect.h"
+#include "platform/scene/template.h"
+
+namespace ink::content {
+namespace {
+
+constexpr const char* kCardAtlas = "Atlas/Cards";
+constexpr Vec2 kGridCard{156, 206};
+constexpr Vec2 kDeckCard{124, 164};
+constexpr float kGridGap = 14;
+constexpr int kGridColumns = 4;
+constexpr float kPageWidth = 4 * 156 + 3 * kGridGap;
+constexpr float kDeckHeight = 300;
+constexpr float kTabsHeight = 104;
+/// A dark veil over a card not owned, in the card's own shape.
+constexpr Color kLockVeil = Color::Hex(0x0b1222, 0.74F);
+constexpr Color kGold = Color::Hex(0xffd23f);
+constexpr Color kMuted = Color::Hex(0xb9c6e4);
+/// The base cards of the base tab, in their order there.
+constexpr int kBaseTabCards[] = {kHeadquartersCard, kTowerCard, kAirshipCard, kPlaneCard, kInkCard};
+
+/// The node names of a view's own fields; the five views name the same parts differently.
+struct FaceNames {
+  const char* picture;
+  const char* background;
+  const char* levelFrame;
+};
+
+/// What BuildCardFace made, for the view's own fields.
+struct CardFace {
+  Image& picture;
+  Image& background;
+  Image& levelFrame;
+  Node& face;  ///< the button's node, under which everything else lies
+};
+
+/// The face that all five card views share: the picture on its rarity, the level frame with the level or the power,
+/// and the progress frame along the bottom edge.
+CardFace BuildCardFace(Node& root, CardView& view, Vec2 size, const FaceNames& names) {
+  view.atlas.folder = kCardAtlas;
+  const float scale = size.x / kGridCard.x;
+  Image& hit = AddCover(root, "selfBtn", kClear);
+  view.selfBtn = hit.GetNode().Add<Button>();
+  Node& face = hit.GetNode();
+
+  Image& background = AddPanel(face, names.background, Fill(), "Atlas/Cards/ColorBG_0");
+  Image& picture =
+      AddIcon(face, names.picture, Fill(10 * scale, 30 * scale, 10 * scale, 42 * scale), "Texture/NullIcon");
+
+  Image& levelFrame =
+      AddPanel(face, names.levelFrame, At(kTop, 0, -20 * scale, 104 * scale, 40 * scale), "Atlas/Cards/Color_0");
+  Node& level = levelFrame.GetNode();
+  view.LVText = AddLabel(level, "LVText", Fill(6, 2, 6, 6), {.size = 26 * scale});
+  view.PowerIcon =
+      AddIcon(level, "PowerIcon", At(kLeftSide, 16 * scale, 1, 30 * scale, 30 * scale), "Texture/hero_power").GetNode();
+  view.PowerText = AddLabel(level, "PowerText", Fill(28 * scale, 2, 6, 6), {.size = 26 * scale, .color = kGold});
+
+  Node& frame = AddPanel(face, "Frame", At(kBottom, 0, 22 * scale, size.x - 18 * scale, 34 * scale), "pill").GetNode();
+  view.Frame = frame;
+  view.FrameValue = AddPanel(frame, "FrameValue", Fill(4), "Texture/frameM");
+  view.FrameValue->fill = Image::Fill::FromLeft;
+  view.FrameText = AddLabel(frame, "FrameText", Fill(22 * scale, 1, 6, 4), {.size = 22});
+  view.FrameArrow =
+      AddIcon(frame, "FrameArrow", At(kLeftSide, 6 * scale, 0, 30 * scale, 36 * scale), "Texture/unlevelup");
+  return {picture, background, levelFrame, face};
+}
+
+/// The veil, the lock and the words of a card not owned; the level to clear only where the view has one.
+struct LockParts {
+  Node& lockMask;
+  Node& lockIcon;
+  Text& levelLock;
+  Node* lockText = nullptr;
+  Text* lockLevelText = nullptr;
+};
+
+LockParts BuildLock(Node& face, Vec2 size, bool byLevel) {
+  // The words lie on the veil, so that they go with it once the card is owned.
+  Image& veil = AddPanel(face, "lockMask", Fill(), "Atlas/Cards/ColorBG_0");
+  veil.color = kLockVeil;
+  Node& icon = AddIcon(face, "lockIcon", At(0, 44, 56, 66), "lock").GetNode();
+  // Two short lines fit where one long one would not.
+  Text& words = AddLabel(veil.GetNode(), "LevelLock", At(kBottom, 0, byLevel ? 84 : 60, size.x - 10, 54),
+                         {.size = 22, .color = kMuted, .wrap = true});
+  LockParts parts{veil.GetNode(), icon, words};
+  if (byLevel) {
+    Node& pill = AddPanel(veil.GetNode(), "lockText", At(kBottom, 0, 34, size.x - 26, 42), "pill").GetNode();
+    parts.lockText = &pill;
+    parts.lockLevelText = &AddLabel(pill, "lockLevelText", Fill(8, 2, 8, 6), {.size = 24, .color = kGold});
+  }
+  return parts;
+}
+
+Node& AddNewDot(Node& face) { return AddIcon(face, "newRed", At(kTopRight, -10, -10, 36, 36), "red_dot").GetNode(); }
+
+void BuildTroopCard(Node& root) {
+  Put(root, At(0, 0, kGridCard.x, kGridCard.y));
+  auto& view = root.Add<TroopCard>();
+  const CardFace face = BuildCardFace(root, view, kGridCard, {"Icon", "ColorBG", "ColorImg"});
+  view.Icon = face.picture;
+  view.ColorBG = face.background;
+  view.ColorImg = face.levelFrame;
+  const LockParts lock = BuildLock(face.face, kGridCard, true);
+  view.lockMask = lock.lockMask;
+  view.lockIcon = lock.lockIcon;
+  view.LevelLock = lock.levelLock;
+  view.lockText = lock.lockText;
+  view.lockLevelText = lock.lockLevelText;
+  view.newRed = AddNewDot(face.face);
+}
+
+void BuildHeroCard(Node& root) {
+  Put(root, At(0, 0, kGridCard.x, kGridCard.y));
+  auto& view = root.Add<HeroCard>();
+  const CardFace face = BuildCardFace(root, view, kGridCard, {"Icon", "ColorBG", "ColorImg"});
+  view.Icon = face.picture;
+  view.ColorBG = face.background;
+  view.ColorImg = face.levelFrame;
+  const LockParts lock = BuildLock(face.face, kGridCard, false);
+  view.lockMask = lock.lockMask;
+  view.lockIcon = lock.lockIcon;
+  view.LevelLock = lock.levelLock;
+  view.newRed = AddNewDot(face.face);
+}
+
+/// A base card of the base tab, with its picture fixed here.
+void AddBaseCard(Node& grid, int cardId) {
+  Node& root = AddBox(grid, "HQCard" + std::to_string(cardId), At(0, 0, kGridCard.x, kGridCard.y));
+  auto& view = root.Add<HQCard>();
+  view.CardId = cardId;
+  const CardFace face = BuildCardFace(root, view, kGridCard, {"CardIcon", "ColorBG", "Color"});
+  if (const CardVO* card = CardModel::Instance().GetCardById(cardId))
+    face.picture.sprite = view.atlas.Get(card->IconName);
+  view.ColorBG = face.background;
+  view.Color = face.levelFrame;
+  const LockParts lock = BuildLock(face.face, kGridCard, true);
+  view.lockMask = lock.lockMask;
+  view.lockIcon = lock.lockIcon;
+  view.LevelLock = lock.levelLock;
+  view.lockText = lock.lockText;
+  view.lockLevelText = lock.lockLevelText;
+  view.newRed = AddNewDot(face.face);
+}
+
+template <class Slot>
+Slot& AddDeckSlot(Node& row, const std::string& name, float x) {
+  Node& root = AddBox(row, name, At(x, 0, kDeckCard.x, kDeckCard.y));
+  auto& view = root.Add<Slot>();
+  const CardFace face = BuildCardFace(root, view, kDeckCard, {"CardIcon", "colorCard", "levelImage"});
+  view.CardIcon = face.picture;
+  view.colorCard = face.background;
+  view.levelImage = face.levelFrame;
+  return view;
+}
+
+/// The deck: four troop slots and, apart from them, the commander's.
+void BuildDeck(Node& column) {
+  Node& deck = AddPanel(column, "deck", At(0, 0, kPageWidth + 20, kDeckHeight), "well").GetNode();
+  AddCaption(deck, "deckTitle", At(kTop, -80, -32, 460, 44), "ui_units_deck", {.size = 32, .color = kGold});
+  AddCaption(deck, "heroTitle", At(kTopRight, -88, -32, 170, 44), "ui_units_deck_commander",
+             {.size = 26, .color = kMuted});
+  Node& row = AddBox(deck, "BattleCards", At(0, -26, kPageWidth, kDeckCard.y));
+  // The troop slots close together; the commander's stands apart at the right, past a divider.
+  constexpr float kStep = kDeckCard.x + 6;
+  for (int slot = 0; slot < 4; ++slot) {
+    auto& card = AddDeckSlot<BattleCard>(row, "BattleCard" + std::to_string(slot),
+                                         -kPageWidth / 2 + kDeckCard.x / 2 + kStep * static_cast<float>(slot));
+    card.index = slot;
+  }
+  AddPanel(row, "divider", At(kPageWidth / 2 - kDeckCard.x - 16, 0, 8, kDeckCard.y - 24), "pill");
+  AddDeckSlot<BattleHeroCard>(row, "BattleHeroCard", kPageWidth / 2 - kDeckCard.x / 2);
+}
+
+/// A tab: its button while not chosen, its highlight while chosen, and its dot over both.
+struct Tab {
+  Button& button;
+  Node& highlight;
+  Node& dot;
+};
+
+Tab AddTab(Node& row, const std::string& name, float x, const char* key) {
+  Node& tab = AddBox(row, name + "Tab", At(x, 0, 218, 92));
+  Button& button = AddIconButton(tab, name + "TagBtn", Fill(), "Texture/tab_off");
+  AddCaption(button.GetNode(), "Text", Fill(14, 6, 14, 14), key, {.size = 30, .color = kMuted});
+  Node& highlight = AddPanel(tab, name + "Tag", Fill(), "Texture/tab_on").GetNode();
+  AddCaption(highlight, "Text", Fill(14, 6, 14, 14), key, {.size = 32});
+  Node& dot = AddIcon(tab, name + "Red", At(kTopRight, -8, -8, 38, 38), "red_dot").GetNode();
+  return {button, highlight, dot};
+}
+
+/// A page of the tabs: a grid of cards, the width of the deck.
+GridLayout& AddPage(Node& column, const char* name, const char* gridName, Ref<Node>& page) {
+  Node& node = AddBox(column, name, At(0, 0, kPageWidth, kGridCard.y));
+  page = node;
+  GridLayout& grid =
+      AddGrid(node, gridName, {.anchorMin = kTopLeft, .anchorMax = kTopRight}, kGridColumns, kGridCard, Vec2(kGridGap));
+  grid.GetRect().SetPivot(kTop);
+  grid.fitHeight = true;
+  return grid;
+}
+
+void BuildPopPanel(Node& root) {
+  Put(root, Fill());
+  auto& pop = root.Add<PopPanel>();
+  pop.mask = AddCover(root, "mask", kBlack.WithAlpha(UIPopAnim::kMaskAlpha));
+  Node& page = AddBox(root, "container", Fill());
+  pop.container = page;
+  pop.block = AddBox(root, "block", Fill()).Add<Empty4Raycast>();
+  pop.block->SetActive(false);
+
+  // The header: the coins, the switch between levels and power, and the way out.
+  Node& coin = AddPanel(page, "coin", At(kTopLeft, 150, -70, 250, 76), "pill").GetNode();
+  pop.coinBox = coin;
+  AddIcon(coin, "coinIcon", At(kLeftSide, 30, 2, 70, 70), "goldcoin");
+  pop.coinText = AddLabel(coin, "coinText", Fill(70, 4, 24, 8), {.size = 36});
+  Button& change = AddButton(page, "changeShowBtn", At(kTopRight, -250, -70, 250, 88), Hue::Blue, "");
+  pop.changeShowBtn = change;
+  change.GetNode().Children().front()->Get<Text>()->fontSize = 30;
+  pop.CloseBtn = AddIconButton(page, "CloseBtn", At(kTopRight, -64, -70, 96, 96), "close");
+
+  Node& body = AddPanel(page, "body", Fill(12, 196, 12, 16), "panel").GetNode();
+  pop.body = body;
+  Node& ribbon = AddPanel(body, "ribbon", At(kTop, 0, 6, 440, 100), "ribbon").GetNode();
+  AddCaption(ribbon, "title", Fill(60, 8, 60, 30), "ui_units_title", {.size = 40});
+
+  ScrollView& scroll = AddScrollView(body, "scroll", Fill(10, 84, 10, 20), 18);
+  pop.scroll = scroll;
+  Node& column = *scroll.content;
+  column.Require<StackLayout>().padding = {.top = 10};
+  BuildDeck(column);
+
+  Node& tabs = AddBox(column, "tabs", At(0, 0, kPageWidth, kTabsHeight));
+  const Tab troop = AddTab(tabs, "troop", -230, "ui_units_tab_troops");
+  const Tab hq = AddTab(tabs, "hq", 0, "ui_units_tab_base");
+  const Tab hero = AddTab(tabs, "hero", 230, "ui_units_tab_commanders");
+  pop.troopTagBtn = troop.button;
+  pop.troopTag = troop.highlight;
+  pop.troopRed = troop.dot;
+  pop.hqTagBtn = hq.button;
+  pop.hqTag = hq.highlight;
+  pop.hqRed = hq.dot;
+  pop.heroTagBtn = hero.button;
+  pop.heroTag = hero.highlight;
+  pop.heroRed = hero.dot;
+
+  GridLayout& troopGrid = AddPage(column, "troopPanel", "troopGrid", pop.troopPanel);
+  troopGrid.GetNode().Add<FightCardBox>();
+  pop.troopGrid = troopGrid.GetNode();
+  GridLayout& baseGrid = AddPage(column, "hqPanel", "hqGrid", pop.hqPanel);
+  for (const int id : kBaseTabCards) AddBaseCard(baseGrid.GetNode(), id);
+  pop.hqPanel->GetRect().SetSize({kPageWidth, 2 * kGridCard.y + kGridGap + PopPanel::kNoBannerRoom});
+  GridLayout& heroGrid = AddPage(column, "heroPanel", "heroGrid", pop.heroPanel);
+  heroGrid.GetNode().Add<HeroCardBox>();
+  pop.heroPanel->GetRect().SetSize({kPageWidth, kGridCard.y + PopPanel::kNoBannerRoom});
+
+  // The troop tab is the one shown first.
+  hq.highlight.SetActive(false);
+  pop.hqPanel->SetActive(false);
+  hero.highlight.SetActive(false);
+  pop.heroPanel->SetActive(false);
+  troop.button.SetActive(false);
+}
+
+}  // namespace
+
+void RegisterCardCollection() {
+  Template::Register("UI/PopPanel", BuildPopPanel);
+  Template::Register("UI/TroopCard", [](Node& root) { BuildTroopCard(root); });
+  Template::Register("UI/HeroCard", [](Node& root) { BuildHeroCard(root); });
+}
+
+}  // namespace ink::content

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "data/cards/card_upgrade_models.h"
+#include "home/cards/card_view.h"
+
+namespace ink {
+
+/// A base card on the collection's base tab (the headquarters, a fixed defence or the ink card), fixed there by its
+/// template with its picture. It shows a dot until its pop-up has been closed once while owned.
+class HQCard : public CardView {
+ public:
+  static constexpr float kBob = 0.16F;
+
+  HQCard() : CardView(kBob) {}
+
+  // Set by the template.
+  Ref<Node> lockMask;
+  Ref<Node> lockIcon;
+  Ref<Image> ColorBG;
+  Ref<Image> Color;
+  Ref<Node> newRed;
+  int CardId = 0;
+  Ref<Text> lockLevelText;
+  Ref<Node> lockText;
+  Ref<Text> LevelLock;
+
+  BaseCardUpgradeVO baseCardUpgradeVO;
+  int rar = 0;
+
+  void InitData();
+  void UpdateUI();
+  void OnBtnClick();
+
+ protected:
+  void Redraw() override;
+  void OnTap() override { OnBtnClick(); }
+  bool StartingShowPower() const override;
+};
+
+}  // namespace ink

@@ -1,0 +1,40 @@
+#include "home/draws/card_flip.h"
+
+#include "platform/tween/tween.h"
+
+namespace ink {
+namespace {
+
+Tween Turn(Node& card, float degrees, float seconds) {
+  // A pop-up's show runs on unscaled time, so that a frozen game still reveals its cards.
+  return Tween::Rotate(card, {0, degrees, 0}, seconds).Unscaled();
+}
+
+}  // namespace
+
+void CardFlip::Play(Callback<> fillFace, Callback<> settled) {
+  Node& card = GetNode();
+  Tween::StopAll(card);
+  card.SetLocalScale(0);
+  Tween::Scale(card, kGrownScale, kGrowSeconds).Unscaled();
+  Turn(card, kEdgeOn, kEdgeOnSeconds)
+      .Then({this, [&card, fillFace = std::move(fillFace), settled = std::move(settled)] {
+               Turn(card, kHalfTurn, kHalfTurnSeconds)
+                   .Then(
+                       {&card, [&card, settled] {
+                          Turn(card, kEdgeOn, kEdgeOnSeconds).Then({&card, [&card] { Turn(card, 0, kFaceUpSeconds); }});
+                          Tween::Scale(card, 1, kShrinkSeconds).Unscaled().Then(settled);
+                        }});
+               fillFace();
+             }});
+}
+
+void CardFlip::OnFrame() {
+  if (!face) return;
+  // The far side faces the screen when the card's own forward points toward the viewer.
+  const bool farSide = (GetNode().LocalRotation() * kForward).z < 0;
+  const Vec3 scale = face->LocalScale();
+  if ((scale.x < 0) != farSide) face->SetLocalScale({-scale.x, scale.y, scale.z});
+}
+
+}  // namespace ink

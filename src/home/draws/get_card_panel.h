@@ -1,0 +1,92 @@
+#pragma once
+
+#include <optional>
+
+#include "core/widgets/ui_pop_anim.h"
+#include "data/cards/card_model.h"
+#include "data/cards/commander_models.h"
+#include "data/enums.h"
+#include "platform/render/sprite.h"
+
+namespace ink {
+
+class Button;
+class Text;
+
+/// The pop-up through which every screen grants a card: it draws the card from the pool that the opener names (or
+/// takes the fixed card it was given), saves it before anything is shown, reveals it with the card flip and a burst
+/// in the card's rarity, and on closing refreshes what shows cards and moves the card lesson on. The prime crate shows
+/// three draws on one pop-up, one close each.
+///
+/// The opener makes "UI/GetCardPanel" under the root canvas and sets `getCardType`, `showFree` or `totleCard` in the
+/// same frame; the draw happens on the pop-up's first frame.
+class GetCardPanel : public PopupBase {
+ public:
+  /// The card given while the card lesson or the upgrade lesson has not begun, and the store lesson's card.
+  static constexpr int kLessonCard = 1003;
+  static constexpr int kStoreLessonCard = 2002;
+  static constexpr int kStoreLessonStep = 2;
+  static constexpr int kPrimeDraws = 3;
+  /// Seconds that a burst stays before it is taken away.
+  static constexpr float kBurstSeconds = 2;
+  static constexpr const char* kVideo = "qhb";
+  static constexpr const char* kSound = "Sound/BuyCard";
+  static constexpr const char* kBurst = "vxf/starblast_";
+
+  // Set by the template.
+  Ref<Text> nameText;
+  Ref<Text> titleText;
+  Ref<Image> image;  ///< the card: its back until the half turn, then its rarity's face
+  Ref<Image> titleImage;
+  Ref<Image> icon;
+  Ref<Button> closeBtn;
+  Ref<Button> freeMoreBtn;
+  SpriteAtlas atlas;      ///< troop and base pictures and the rarity faces "CardBG_n"
+  SpriteAtlas heroAtlas;  ///< commander pictures
+  Ref<Node> StarBox;
+
+  // Set by the opener.
+  Enums::GetCardType getCardType = Enums::GetCardType::Buy;
+  bool showFree = false;
+  /// A fixed card, shown and saved in place of a draw when its id is 1 or more.
+  std::optional<CardVO> totleCard;
+
+  // The card shown: `commonder` for the two commander pools, `card` for every other type.
+  CardVO card;
+  CommonderVO commonder;
+  /// Draws still to show, counting the one on screen.
+  int CardCount = 0;
+
+  void InitData();
+  /// Saves the card shown and plays its reveal.
+  void Show();
+  void CloseClick();
+  void MoreFreeClick();
+
+  /// Whether the card shown is a commander, which the type alone tells.
+  bool ShowsCommander() const;
+  /// Whether the last reveal has come to its end.
+  bool Revealed() const { return revealed; }
+
+  void OnFirstFrame() override;
+
+ private:
+  struct Shown {
+    int id = 0;
+    int rarity = 0;
+    const std::string* iconName = nullptr;
+    const std::string* cardName = nullptr;
+  };
+  Shown ShownCard() const;
+  bool HasFixedCard() const { return totleCard && totleCard->CardId >= 1; }
+  void DrawFromPool();
+  void FillFace();
+  void OnSettled();
+  /// The card lesson's step at the end of a reveal.
+  void RevealStep();
+  void OnVideo(bool watched);
+
+  bool revealed = false;
+};
+
+}  // namespace ink

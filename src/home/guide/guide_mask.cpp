@@ -89,10 +89,15 @@ void GuideMask::CloseDialog() { dialogTran->SetActive(false); }
 
 void GuideMask::ShowDrag() {
   if (auto* controller = GetNode().Get<GuideController>()) controller->ResetGuide();
-  chickImage->SetActive(false);
-  focusRing->SetActive(false);
+  Rest();
   dragHint->SetActive(true);
   if (auto* clip = dragHint->Get<UiClip>()) clip->Play();
+}
+
+void GuideMask::Rest() {
+  chickImage->SetActive(false);
+  focusRing->SetActive(false);
+  dragHint->SetActive(false);
   SetDarkness(0);
   CloseDialog();
   touchZone->SetLocalPosition(Vec3(0));

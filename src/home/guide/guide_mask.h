@@ -40,6 +40,8 @@ class GuideMask : public Image {
   void CloseDialog();
   /// The drag hint over a battlefield that takes every touch.
   void ShowDrag();
+  /// Shows nothing and lets every touch through: how a new overlay starts, before a step asks for anything.
+  void Rest();
   /// Unseen, and deaf to nothing: every touch is swallowed until the next step.
   void Block();
 

@@ -3,17 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "driver/driver.h"
-#include "home/guide/guide_data.h"
 #include "platform/base/log.h"
 
 namespace ink {
 
 /// Makes the save one past every lesson of the tutorial; before the boot, which would otherwise start a new player's.
-inline void FinishLessons() {
-  GuideData::GuideOver();
-  GuideData::SetGuideEvent(GuideData::kDone);
-  GuideData::SetGuidePass(GuideData::kDone);
-}
+inline void FinishLessons() { Driver::FinishLessons(); }
 
 /// The real game with a fresh save, booted to "Main": by default a save past the tutorial's lessons, as a test that
 /// is not about them needs.

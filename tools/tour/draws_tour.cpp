@@ -6,7 +6,6 @@
 #include "data/save/game_data.h"
 #include "driver/driver.h"
 #include "home/draws/get_card_panel.h"
-#include "home/guide/guide_data.h"
 #include "platform/base/log.h"
 #include "platform/scene/template.h"
 
@@ -35,12 +34,12 @@ GetCardPanel& OpenDraw(Enums::GetCardType type, int fixed, bool showFree) {
 void TourDraws(const std::string& folder, const char* language) {
   for (const IVec2& size : {IVec2(750, 1334), IVec2(720, 1600)}) {
     Driver driver({.launch = {.size = size, .language = LanguageFromTag(language)}, .draws = true});
+    Driver::FinishLessons();
     Log::PrintToConsole(false);
     const auto shot = [&](const std::string& name) {
       driver.Shot(fmt::format("{}/draws-{}-{}x{}-{}.png", folder, language, size.x, size.y, name));
     };
     driver.Boot();
-    GuideData::GuideOver();
     for (int rarity = 0; rarity < 4; ++rarity) {
       GetCardPanel& pop = OpenDraw(Enums::GetCardType::Buy, kByRarity[rarity], rarity == 0);
       driver.Frames(1);

@@ -18,6 +18,8 @@
 #include "data/global_model.h"
 #include "data/save/game_data.h"
 #include "data/save/store_data.h"
+#include "home/guide/guide_controller.h"
+#include "home/guide/guide_data.h"
 #include "home/home_ui.h"
 #include "platform/host/screen.h"
 #include "platform/scene/template.h"
@@ -110,6 +112,8 @@ void FightUI::InitBtnBox() {
 
   ShowUnke();
   IronCurtainBtn->SetActive(ZOManager::Instance().IsADReady(kDomeVideo));
+
+  CheckGuide();
 
   if (GameData::CurrentLevel() >= kFirstSupportLevel) {
     Make("UI/SupportPop", &canvas.GetNode());
@@ -207,8 +211,43 @@ void FightUI::InitHeroBox(int heroBattleCard) {
   if (second) ShowPicture(*skill2Icon, skills.commanderSkillVO_2->SkillIcon + "_fight");
 }
 
+void FightUI::CheckGuide() {
+  constexpr float kGuideDelay = 0.5F;
+  // The upgrade lesson ends at the next fight, whichever road led to it.
+  if (GuideData::GuideUpgrade() == 6) GuideController::Instance().ShowUpgradeGuide();
+  // The first battle's drag hint also greets a fight begun after the game was closed during it.
+  const int count = GuideData::GuideCount();
+  if (count == 0 || count == 1) {
+    backBtn->SetActive(false);
+    GuideData::SetGuideCount(1);
+    GuideController::Instance().ShowGuide();
+  }
+  if (GuideData::GuideMall() == 6) {
+    GuideData::SetGuideMall(7);
+    CallAfter(kGuideDelay, &FightUI::ShowGuide);
+  }
+  if (GuideData::GuideHero() == 6) {
+    GuideData::SetGuideHero(GuideData::kDone);
+    CallAfter(kGuideDelay, &FightUI::ShowHeroGuide);
+  }
+}
+
 void FightUI::ShowGuide() {
-  // The card-draw lesson points at the second deck button here once the tutorial exists.
+  if (GuideData::GuideMall() != 7) return;
+  // The new card waits in the second button; should the deck have changed since, the lesson points at a card that
+  // is there, and ends when there is none to press.
+  MainCanvas& canvas = *MainCanvas::Instance();
+  constexpr int kNewCardSlot = 1;
+  Node* target = nullptr;
+  for (Node* button : canvas.btnBox->Children()) {
+    if (!button->IsActive() || button->Require<UpgradeBtn>().card == nullptr) continue;
+    if (target == nullptr || button->SiblingIndex() == kNewCardSlot) target = button;
+  }
+  if (target == nullptr) {
+    GuideData::SetGuideMall(GuideData::kDone);
+    return;
+  }
+  GuideController::Instance().GuideClick(*target, Vec3(0));
 }
 
 void FightUI::ShowHeroGuide() {

@@ -59,6 +59,8 @@ class FightUI : public Component {
   void UpdateUI();
 
   void InitHeroBox(int heroBattleCard);
+  /// The lessons' steps at a fight's start.
+  void CheckGuide();
   void ShowGuide();
   void ShowHeroGuide();
   void CloseHeroGuide();

@@ -19,6 +19,8 @@
 #include "data/cards/card_upgrade_models.h"
 #include "data/global_model.h"
 #include "data/save/game_data.h"
+#include "home/guide/guide_controller.h"
+#include "home/guide/guide_data.h"
 #include "home/home_ui.h"
 #include "home/level_box_anim.h"
 #include "platform/base/log.h"
@@ -188,7 +190,14 @@ void MainCanvas::Draw() {
   }
   if (Input::Pressed()) EndStroke();
   if (!Input::Held()) {
-    if (Input::Released()) EndStroke();
+    if (Input::Released()) {
+      EndStroke();
+      // The first battle's lesson ends with the release of its first stroke that placed a troop.
+      if (GuideData::GuideCount() == 1 && IsDraw) {
+        GuideData::SetGuideCount(2);
+        GuideController::Instance().ShowGuide();
+      }
+    }
     return;
   }
   if (!mainCam) return;
@@ -320,7 +329,8 @@ void MainCanvas::UpdateUI() {
 }
 
 void MainCanvas::CheckGuide() {
-  // The first battle's lesson and the beginner pack join here once their screens exist.
+  // The beginner pack joins the other branch once its pop-up exists.
+  if (GuideData::GuideCount() != GuideData::kDone) GuideController::Instance().ShowGuide();
 }
 
 void MainCanvas::OnClickSetting() { Make("UI/SettingPop", &GetNode()); }

@@ -7,6 +7,8 @@
 #include "core/pool_manager.h"
 #include "data/levels/level_models.h"
 #include "data/save/game_data.h"
+#include "home/guide/guide_controller.h"
+#include "home/guide/guide_data.h"
 #include "platform/host/screen.h"
 #include "platform/render/particle_effect.h"
 #include "platform/scene/rect.h"
@@ -72,6 +74,13 @@ void MainMap::OnFirstFrame() {
     if (GameData::GetBonusState(currentBonus) == 1 && bonusLevelIndexs[j] == currentBonus) {
       PutFlag(bonusMapNodes[j]->GetNode());
     }
+  }
+
+  // The first battle's lesson goes on from here; a later lesson's focus on the map button is done with.
+  if (GuideData::GuideCount() != GuideData::kDone) {
+    GuideController::Instance().GuideClick(startBtn->GetNode(), Vec3(0));
+  } else if (GuideController::HaveGuideMask()) {
+    GuideController::Instance().ClearGuide();
   }
 }
 

@@ -6,6 +6,8 @@
 #include "core/localization/localization_control.h"
 #include "data/cards/card_upgrade_models.h"
 #include "data/save/game_data.h"
+#include "home/guide/guide_controller.h"
+#include "home/guide/guide_data.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
@@ -63,6 +65,10 @@ void UpgradeBtn::InitInfo() {
 void UpgradeBtn::OnSelfClicked() {
   if (card == nullptr) return;
   MainCanvas::Instance()->SelectHoldType(entityType, *card, cardInk);
+  if (GuideData::GuideMall() == 7) {
+    GuideData::SetGuideMall(8);
+    GuideController::Instance().ShowMallGuide();
+  }
 }
 
 void UpgradeBtn::MoveTo(Vec2 position) {

@@ -10,10 +10,13 @@
 #include "core/audio/audio_manager.h"
 #include "core/localization/localization_control.h"
 #include "core/math/math_util.h"
+#include "data/cards/commander_models.h"
 #include "data/global_model.h"
 #include "data/levels/level_models.h"
 #include "data/save/game_data.h"
 #include "data/save/store_data.h"
+#include "home/guide/guide_controller.h"
+#include "home/guide/guide_data.h"
 #include "home/home_ui.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/button.h"
@@ -327,6 +330,28 @@ void VoctoryUI::PayBonusOrEvent(std::int64_t coins, int diamonds) {
   NextMap();
 }
 
+void VoctoryUI::StartLessons() {
+  // The levels after the win from which each lesson is offered; when several start at once the last one points.
+  constexpr int kPassLevel = 3;
+  constexpr int kStoreLevel = 5;
+  constexpr int kStoreGems = 20;
+  constexpr int kHeroLevel = 11;
+  constexpr int kEventLevel = 22;
+  const int level = GameData::CurrentLevel();
+  if (GuideData::GuideMall() == 0) GuideController::Instance().ShowMallGuide();
+  if (level >= kPassLevel && GuideData::GuidePass() == 0) GuideController::Instance().ShowPassGuide();
+  if (level >= kStoreLevel && GuideData::GuideStore() == 0) {
+    GameData::AddDiam(kStoreGems);
+    GuideController::Instance().ShowStoreGuide();
+  }
+  if (level >= kHeroLevel && GuideData::GuideHero() == 0) {
+    const std::vector<int> commanders = CommonderModel::Instance().GetCommonderId();
+    if (!commanders.empty()) GameData::SetCardLevel(commanders.front(), 1, true);
+    GuideController::Instance().ShowHeroGuide();
+  }
+  if (level >= kEventLevel && GuideData::GuideEvent() == 0) GuideController::Instance().ShowEventGuide();
+}
+
 void VoctoryUI::CloseLater() {
   block->SetActive(true);
   GetNode().DestroyAfter(sliderDelayTime);
@@ -336,6 +361,7 @@ void VoctoryUI::Close() { GetNode().Destroy(); }
 
 void VoctoryUI::OnDestroyed() {
   if (!ReturnHome()) return;
+  StartLessons();
   MainCanvas::Instance()->ShowNextLevel();
   if (const Ref<StrongholdEntity> headquarters = EntityManager::Instance().strongHold) headquarters->InitStro();
 }

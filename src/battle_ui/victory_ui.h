@@ -84,6 +84,8 @@ class VoctoryUI : public ResultPanel {
   void FightEventReward();
   /// Gems and coins of a bonus or event win, and the map of the next fight.
   void PayBonusOrEvent(std::int64_t coins, int gems);
+  /// The lessons that a win, at the level it reached, offers on the home screen.
+  static void StartLessons();
   void CloseLater();
   void Close();
 

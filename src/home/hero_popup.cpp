@@ -13,6 +13,7 @@
 #include "core/widgets/global_game_tip.h"
 #include "data/save/game_data.h"
 #include "home/cards/rarity_look.h"
+#include "home/guide/guide_controller.h"
 #include "home/guide/guide_data.h"
 #include "home/home_ui.h"
 #include "home/model_show_point.h"
@@ -194,6 +195,15 @@ void HeroPopup::OnFirstFrame() {
     equipBtn->SetActive(false);
     upGradeBtn->SetActive(false);
     mallBtn->SetActive(true);
+  } else if (GuideData::GuideHero() == 3) {
+    // The commander lesson points at the equip button from above the preview, which covers the pop-up.
+    GuideData::SetGuideHero(4);
+    GuideController& overlay = GuideController::Instance();
+    if (const Ref<ModelShowPoint> stage = ModelShowPoint::Instance(); stage && stage->can) {
+      overlay.GetNode().SetParent(&stage->can->GetNode(), Keep::Local);
+      overlay.GetNode().SetLocalPosition(Vec3(0));
+    }
+    overlay.GuideClick(equipBtn->GetNode(), Vec3(0));
   }
   // The backdrop beneath already hides the home screen, so the mask only takes the touches.
   UIPopAnim::Show(*mask, *container, block.Get(), {}, 0);

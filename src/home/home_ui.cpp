@@ -25,6 +25,8 @@
 #include "home/cards/card_rules.h"
 #include "home/collect_effect.h"
 #include "home/draws/get_card_panel.h"
+#include "home/guide/guide_controller.h"
+#include "home/guide/guide_data.h"
 #include "platform/base/log.h"
 #include "platform/publisher/publisher.h"
 #include "platform/render/particle_effect.h"
@@ -261,7 +263,10 @@ void HomeUI::MapOpenClick() {
 
 void HomeUI::tRoopClick() { Make("UI/PopPanel", &MainCanvas::Instance()->GetNode()); }
 
-void HomeUI::EventClick() { Make("UI/EventPage", &MainCanvas::Instance()->GetNode()); }
+void HomeUI::EventClick() {
+  Make("UI/EventPage", &MainCanvas::Instance()->GetNode());
+  if (GuideData::GuideEvent() == 1) GuideController::Instance().ShowEventGuide();
+}
 
 void HomeUI::buyCardsClick() {
   if (GameData::Coin() < GameData::CardPackPrice() && adReady) {

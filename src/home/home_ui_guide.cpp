@@ -12,30 +12,27 @@ constexpr Vec3 kNoOffset{0, 0, 0};
 constexpr Vec3 kWordsAbove{0, 1, 0};
 constexpr Vec3 kWordsLeft{-2, 0, 0};
 
-Node& FightButton(const HomeUI& home) {
-  return ABTest::FixedConfig().bigMap != 0 ? home.mapBtn->GetNode() : home.fightStart->GetNode();
+Ref<Button> FightButton(const HomeUI& home) {
+  return ABTest::FixedConfig().bigMap != 0 ? home.mapBtn : home.fightStart;
+}
+
+// A lesson waits for a button that the screen does not show.
+void Focus(const Ref<Button>& button) {
+  if (button) GuideController::Instance().GuideClick(button->GetNode(), kNoOffset);
+}
+
+void Dialog(const Ref<Button>& button, const std::string& content, Vec3 offset) {
+  if (button) GuideController::Instance().GuideDialog(button->GetNode(), content, kNoOffset, offset);
 }
 
 }  // namespace
 
-void HomeUI::GuideFightButton() { GuideController::Instance().GuideClick(FightButton(*this), kNoOffset); }
-
-void HomeUI::GuideFightButton(const std::string& content) {
-  GuideController::Instance().GuideDialog(FightButton(*this), content, kNoOffset, kWordsAbove);
-}
-
-void HomeUI::GuideBuyButton(const std::string& content) {
-  GuideController::Instance().GuideDialog(buyCards->GetNode(), content, kNoOffset, kWordsAbove);
-}
-
-void HomeUI::GuideCardButton() { GuideController::Instance().GuideClick(tRoopButton->GetNode(), kNoOffset); }
-
-void HomeUI::GuideMallButton() { GuideController::Instance().GuideClick(StoreButton->GetNode(), kNoOffset); }
-
-void HomeUI::GuideEventButton(const std::string& content) {
-  GuideController::Instance().GuideDialog(eventButton->GetNode(), content, kNoOffset, kWordsLeft);
-}
-
-void HomeUI::GuidePassButton() { GuideController::Instance().GuideClick(battlePassBtn->GetNode(), kNoOffset); }
+void HomeUI::GuideFightButton() { Focus(FightButton(*this)); }
+void HomeUI::GuideFightButton(const std::string& content) { Dialog(FightButton(*this), content, kWordsAbove); }
+void HomeUI::GuideBuyButton(const std::string& content) { Dialog(buyCards, content, kWordsAbove); }
+void HomeUI::GuideCardButton() { Focus(tRoopButton); }
+void HomeUI::GuideMallButton() { Focus(StoreButton); }
+void HomeUI::GuideEventButton(const std::string& content) { Dialog(eventButton, content, kWordsLeft); }
+void HomeUI::GuidePassButton() { Focus(battlePassBtn); }
 
 }  // namespace ink

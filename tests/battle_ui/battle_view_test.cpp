@@ -85,6 +85,7 @@ TEST(CamCtr, ATallScreenNarrowsTheViewAndADragTurnsTheField) {
     Driver::Options options;
     options.launch.size = size;
     Driver driver(options);
+    FinishLessons();
     driver.Boot();
     Camera& camera = *Camera::Main();
     EXPECT_FLOAT_EQ(camera.fieldOfView, fieldOfView);

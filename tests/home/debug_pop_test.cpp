@@ -20,6 +20,7 @@
 #include "platform/ui/image.h"
 #include "sdk/ab_test.h"
 #include "sdk/zo_manager.h"
+#include "support/play_test.h"
 
 namespace ink {
 namespace {
@@ -43,6 +44,7 @@ TEST(DebugGestureTest, FiveQuickTapsOpenThePanelOnlyInATestBuild) {
   for (const bool testBuild : {false, true}) {
     SCOPED_TRACE(testBuild);
     Driver driver({.launch = {.build = {.isTest = testBuild}}});
+    FinishLessons();
     driver.Boot();
     TapSpot(driver, 4, 0.3F);
     EXPECT_FALSE(PanelOpen());
@@ -62,6 +64,7 @@ class DebugPopTest : public testing::Test {
  protected:
   DebugPopTest() {
     Log::PrintToConsole(false);
+    FinishLessons();
     driver.Boot();
     TapSpot(driver, 5, 0.2F);
     driver.Wait(1);

@@ -137,6 +137,16 @@ TEST_F(GuideTest, ThereIsOneOverlayAndClearingItReleasesTheBattle) {
   EXPECT_TRUE(Driver::FindAll("GuideMask").empty());
 }
 
+TEST_F(GuideTest, ALessonWhoseButtonIsNotOnTheScreenLeavesNoOverlayBehind) {
+  GuideData::SetGuideMall(0);
+  home.buyCards = nullptr;
+  Overlay().ShowMallGuide();
+  driver.Frames(1);
+  EXPECT_FALSE(GuideController::HaveGuideMask());
+  EXPECT_TRUE(Driver::FindAll("GuideMask").empty());
+  EXPECT_TRUE(Driver::PressPoint(home.mapBtn->GetNode()));
+}
+
 TEST_F(GuideTest, TheFirstBattlesLessonFocusesTheMapThenHintsADragThenEnds) {
   GuideData::SetGuideCount(0);
   Overlay().ShowGuide();

@@ -10,6 +10,7 @@
 #include "home/qhp_shot_screen.h"
 #include "platform/base/log.h"
 #include "platform/host/device.h"
+#include "support/play_test.h"
 
 namespace ink {
 namespace {
@@ -44,6 +45,7 @@ TEST(QHPShotScreenTest, BothShotsWriteAPictureOfTheScreen) {
   std::filesystem::remove_all(home);
   std::filesystem::create_directories(home / "data");
   Driver driver({.launch = {.build = {.isTest = true}}, .draws = true});
+  FinishLessons();
   driver.Boot();
   Device::Instance().dataFolder = (home / "data").string();
 

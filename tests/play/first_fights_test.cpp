@@ -88,6 +88,7 @@ TEST_F(FirstFights, TheDriverDescribesTheRunningFightAndPlaysItToItsEnd) {
 /// The whole of the battlefield after a fight of the first level, as the driver reports it.
 std::string PlayTheFirstLevel(std::uint64_t seed) {
   Driver driver({.seed = seed});
+  FinishLessons();
   driver.Boot();
   driver.Tap("mapBtn");
   driver.Tap("startBtn");

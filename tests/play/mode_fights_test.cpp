@@ -13,6 +13,7 @@
 #include "driver/driver.h"
 #include "driver/fight_player.h"
 #include "platform/base/log.h"
+#include "support/play_test.h"
 
 namespace ink {
 namespace {
@@ -34,6 +35,7 @@ class ModeFights : public testing::Test {
           std::string("set SupportFreeCount 1"), std::string("set CardLevel1001 3")}) {
       ASSERT_TRUE(Execute(driver, line)->ok) << line;
     }
+    FinishLessons();
     driver.Boot();
   }
 

@@ -10,6 +10,7 @@ namespace {
 TEST(Progress, StartUpGrantsTheStarterCardsAndStartsOnlyAnUnsetIdleClock) {
   Driver driver({});
   GameData::SetLastIdleDiamTime(5);
+  FinishLessons();
   driver.Boot();
   EXPECT_EQ(GameData::GetBattleCard(0), 1001);
   EXPECT_NEAR(GameData::LastIdleCoinTime(), GameTimer::From1970Timestamp(), 5);

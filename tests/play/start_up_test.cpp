@@ -17,6 +17,7 @@ TEST(StartUp, SetsTheTierAndRepairsTheNoAdsFlagOnPhones) {
     Device::Instance().system = smallPhone ? OperatingSystem::Android : OperatingSystem::Linux;
     Device::Instance().memoryMb = smallPhone ? 4607 : 4608;
     KeyValueStore::Instance().SetInt("ultimatepack", 1);
+    FinishLessons();
     driver.Boot();
     EXPECT_EQ(KeyValueStore::Instance().GetInt("noads"), smallPhone ? 1 : 0);
     EXPECT_EQ(Screen::Instance().antiAliasing, !smallPhone);

@@ -7,11 +7,18 @@
 
 namespace ink {
 
-/// The real game with a fresh save, booted to "Main".
+/// Makes the save one past every lesson of the tutorial; before the boot, which would otherwise start a new player's.
+inline void FinishLessons() { Driver::FinishLessons(); }
+
+/// The real game with a fresh save, booted to "Main": by default a save past the tutorial's lessons, as a test that
+/// is not about them needs.
 class PlayTest : public testing::Test {
  protected:
-  PlayTest() {
+  enum class Lessons { Done, Ahead };
+
+  explicit PlayTest(Lessons lessons = Lessons::Done) {
     Log::PrintToConsole(false);
+    if (lessons == Lessons::Done) FinishLessons();
     driver.Boot();
   }
 

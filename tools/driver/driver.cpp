@@ -1,5 +1,6 @@
 #include "driver/driver.h"
 
+#include "home/guide/guide_data.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/mixer.h"
 #include "platform/base/failure.h"
@@ -99,6 +100,12 @@ void Driver::Boot() {
     if (frame == kPatience) Fail("the game does not get past its start-up");
     Frames(1);
   }
+}
+
+void Driver::FinishLessons() {
+  GuideData::GuideOver();
+  GuideData::SetGuideEvent(GuideData::kDone);
+  GuideData::SetGuidePass(GuideData::kDone);
 }
 
 void Driver::Tap(std::string_view name) {

@@ -43,6 +43,9 @@ class Driver : public Object {
   Node& Until(std::string_view name, float seconds = 30);
   /// Runs frames until "Main" is up and uncovered.
   void Boot();
+  /// Makes the save one past every lesson of the tutorial, for a run that is not about them; before the boot, which
+  /// would otherwise begin a new player's save.
+  static void FinishLessons();
   void Tap(std::string_view name);
   void Tap(Vec2 point);
   /// A stroke; one that does not lift leaves the finger down until Lift().

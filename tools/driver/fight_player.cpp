@@ -1,6 +1,7 @@
 #include "driver/fight_player.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "battle/entity_manager.h"
@@ -10,6 +11,7 @@
 #include "battle/units/stronghold_entity.h"
 #include "battle_ui/main_canvas.h"
 #include "driver/driver.h"
+#include "home/guide/guide_data.h"
 #include "platform/base/failure.h"
 #include "platform/host/screen.h"
 #include "platform/render/camera.h"
@@ -100,14 +102,22 @@ bool FightPlayer::Stroke() {
     }
     home = threat->Position() + glm::normalize(side) * kBossStandOff;
   }
-  if (threat == nullptr) return false;
+  std::optional<Vec3> target;
+  if (threat != nullptr) target = threat->GetNode().Position();
+  // The first battle's lesson holds the waves until a first stroke: one is drawn up the screen from the headquarters.
+  const Camera* camera = Camera::Main();
+  if (!target && GuideData::GuideCount() == 1 && camera != nullptr) {
+    constexpr float kLessonReach = 30;
+    target = home - glm::normalize(Level(camera->GetNode().Position() - home)) * kLessonReach;
+  }
+  if (!target) return false;
 
   const int affordable = static_cast<int>(canvas->RestInk / canvas->costInk);
   const bool full = canvas->RestInk >= canvas->MaxInk - canvas->costInk;
   if (affordable < kFewestTroops && !(full && affordable > 0)) return false;
 
   // A line across the threat's way in, as long as the troops that the ink pays for.
-  const Vec3 way = Level(threat->GetNode().Position() - home);
+  const Vec3 way = Level(*target - home);
   const float distance = glm::length(way);
   const Vec3 ahead = distance > 0 ? way / distance : Vec3(0, 0, 1);
   const Vec3 across(-ahead.z, 0, ahead.x);

@@ -45,6 +45,7 @@ void Shots(Driver& driver, const std::string& stem, std::initializer_list<float>
 
 void SceneSkill(const std::string& folder, int id, std::initializer_list<float> moments) {
   Driver driver({.draws = true});
+  Driver::FinishLessons();
   StartFight(driver);
   const SceneSkillsVO& row = *SceneSkillsModel::Instance().GetSceneSkillsByIdLevel(id);
   SceneSkillManager::Instance()->Init(row);
@@ -55,6 +56,7 @@ void SceneSkill(const std::string& folder, int id, std::initializer_list<float> 
 /// The number that a radiation zone takes from a unit, over the headquarters.
 void DamageLabel(const std::string& folder) {
   Driver driver({.draws = true});
+  Driver::FinishLessons();
   StartFight(driver);
   FightView& view = *FightView::Instance();
   Node& label = Make("Other/CritAnim", &view.PopCanvas());
@@ -66,6 +68,7 @@ void DamageLabel(const std::string& folder) {
 void TheNuke(const std::string& folder) {
   constexpr Vec3 kPoint{0, 0, 18};
   Driver driver({.draws = true});
+  Driver::FinishLessons();
   StartFight(driver);
   auto& nuke = Template::Load("Other/Nuke").MakeAt(kPoint).Require<ink::Nuke>();
   nuke.point = kPoint;

@@ -30,6 +30,7 @@ int Portrait(int argc, char** argv) {
 /// `field FILE.png SECONDS [RECIPE X Z]...`: each recipe plays at its place on the ground; "bomber" flies over it.
 int Field(int argc, char** argv) {
   ink::Driver driver({.draws = true});
+  ink::Driver::FinishLessons();
   driver.Boot();
   for (int i = 4; i + 2 < argc; i += 3) {
     const ink::Vec3 at{std::stof(argv[i + 1]), 0, std::stof(argv[i + 2])};

@@ -56,12 +56,14 @@ void OpenPack(int mode, const Items& items) {
 void TourDraws(const std::string& folder, const char* language) {
   for (const IVec2& size : {IVec2(750, 1334), IVec2(720, 1600)}) {
     Driver driver({.launch = {.size = size, .language = LanguageFromTag(language)}, .draws = true});
+    Driver::FinishLessons();
     Log::PrintToConsole(false);
     const auto shot = [&](const std::string& name) {
       driver.Shot(fmt::format("{}/draws-{}-{}x{}-{}.png", folder, language, size.x, size.y, name));
     };
     driver.Boot();
     // The card lesson's first draw: its end points at the close button.
+    GuideData::SetGuideMall(0);
     OpenDraw(Enums::GetCardType::Buy, 0, false);
     driver.Wait(1.5F);
     shot("lesson");
@@ -69,7 +71,7 @@ void TourDraws(const std::string& folder, const char* language) {
     driver.Tap("closeBtn");
     driver.Wait(0.3F);
     if (GuideController::HaveGuideMask()) GuideController::Instance().ClearGuide();
-    GuideData::GuideOver();
+    Driver::FinishLessons();
     for (int rarity = 0; rarity < 4; ++rarity) {
       GetCardPanel& pop = OpenDraw(Enums::GetCardType::Buy, kByRarity[rarity], rarity == 0);
       driver.Frames(1);

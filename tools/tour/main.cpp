@@ -26,6 +26,7 @@ namespace {
 
 void Tour(const std::string& folder, const char* language) {
   Driver driver({.launch = {.language = LanguageFromTag(language)}, .draws = true});
+  Driver::FinishLessons();
   Log::PrintToConsole(false);
   const auto shot = [&](const char* name) { driver.Shot(fmt::format("{}/{}-{}.png", folder, language, name)); };
 
@@ -77,6 +78,7 @@ HeroPopup& OpenHeroPopup(int id) {
 void TourHeroPopup(const std::string& folder, const char* language) {
   for (const IVec2& size : {IVec2(750, 1334), IVec2(720, 1600)}) {
     Driver driver({.launch = {.size = size, .language = LanguageFromTag(language)}, .draws = true});
+    Driver::FinishLessons();
     Log::PrintToConsole(false);
     const auto shot = [&](const char* name) {
       driver.Shot(fmt::format("{}/hero-{}-{}x{}-{}.png", folder, language, size.x, size.y, name));
@@ -173,6 +175,7 @@ std::vector<Node*> PlaceArmy(float troops, float enemies, std::span<const char* 
 /// and both armies.
 void TourMaps(const std::string& folder) {
   Driver driver({.launch = {.language = LanguageFromTag("en")}, .draws = true});
+  Driver::FinishLessons();
   Log::PrintToConsole(false);
   driver.Boot();
   Node& box = *Scene::Instance().Find("/SceneArrangementBox");
@@ -232,6 +235,7 @@ void TourMaps(const std::string& folder) {
 void TourProps(const std::string& file, std::span<const char* const> props) {
   constexpr float kCloser = 0.5F;
   Driver driver({.launch = {.language = LanguageFromTag("en")}, .draws = true});
+  Driver::FinishLessons();
   Log::PrintToConsole(false);
   driver.Boot();
   Scene::Instance().Find("/Stronghold")->SetActive(false);
@@ -254,6 +258,7 @@ void TourProps(const std::string& file, std::span<const char* const> props) {
 /// Every model side by side, drawn while a run is up for the fonts and resources.
 void ContactSheet(const std::string& folder) {
   Driver driver({});
+  Driver::FinishLessons();
   Log::PrintToConsole(false);
   SaveContactSheet(folder + "/models.png");
 }

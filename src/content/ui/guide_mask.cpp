@@ -15,8 +15,6 @@ namespace {
 
 using Property = UiClip::Property;
 
-/// Enough to cover any screen from wherever the cut-out lies.
-constexpr float kShadeSize = 6000;
 /// How far the cut-out and its glowing edge reach beyond the control.
 constexpr float kHoleMargin = 10;
 constexpr float kRingMargin = 16;
@@ -26,8 +24,8 @@ constexpr Vec2 kHandRest{16, -58};
 constexpr float kHandLift = 26;
 constexpr float kTapSeconds = 1.2F;
 constexpr float kDialogHeight = 170;
-/// The drag hint: a stroke of dots that the finger draws across the ground, below the screen's middle.
-constexpr float kStrokeY = -170;
+/// The drag hint: a stroke of dots that the finger draws across the ground, on the enemies' side of the headquarters.
+constexpr float kStrokeY = 260;
 constexpr float kStrokeHalf = 210;
 constexpr int kStrokeDots = 8;
 constexpr float kDrawSeconds = 1.4F;
@@ -40,7 +38,8 @@ void BuildHole(Node& root, GuideMask& mask) {
 
   Image& hole = AddPanel(zone, "hole", Fill(-kHoleMargin), "guide_hole");
   hole.GetNode().Add<StencilMask>();
-  auto& shade = Put(hole.GetNode().AddChild("shade"), At(0, 0, kShadeSize, kShadeSize)).Add<RevertMaskImage>();
+  auto& shade = Put(hole.GetNode().AddChild("shade"), At(0, 0, Canvas::kDesignSize.x, Canvas::kDesignSize.y))
+                    .Add<RevertMaskImage>();
   shade.color = kBlack.WithAlpha(GuideMask::kDarkness);
   mask.shade = shade;
 
@@ -90,6 +89,7 @@ void BuildDragHint(Node& root, GuideMask& mask) {
   mask.dragHint = hint;
   auto& clip = hint.Add<UiClip>();
   constexpr float kFade = 1.8F;
+  AddPanel(hint, "track", At(0, 0, 2 * kStrokeHalf + 44, 44), "guide_track");
   for (int i = 0; i < kStrokeDots; ++i) {
     const float share = static_cast<float>(i) / (kStrokeDots - 1);
     const float x = -kStrokeHalf + 2 * kStrokeHalf * share;

@@ -40,6 +40,7 @@ void GuideController::OnWake() {
   }
   Held() = this;
   guideMask = GetNode().Get<GuideMask>();
+  if (guideMask) guideMask->Rest();
 }
 
 void GuideController::ResetGuide() {
@@ -56,15 +57,26 @@ void GuideController::ClearGuide() {
 
 void GuideController::ShowGuide() {
   FightManager::Instance().isPau = true;
-  GetNode().Require<GuideProcess>().CountProcess();
+  Dispatch(&GuideProcess::CountProcess);
 }
 
-void GuideController::ShowMallGuide() { GetNode().Require<GuideProcess>().MallProcess(); }
-void GuideController::ShowUpgradeGuide() { GetNode().Require<GuideProcess>().UpgradeProcess(); }
-void GuideController::ShowHeroGuide() { GetNode().Require<GuideProcess>().HeroProcess(); }
-void GuideController::ShowStoreGuide() { GetNode().Require<GuideProcess>().StoreProcess(); }
-void GuideController::ShowEventGuide() { GetNode().Require<GuideProcess>().EventProcess(); }
-void GuideController::ShowPassGuide() { GetNode().Require<GuideProcess>().PassProcess(); }
+void GuideController::ShowMallGuide() { Dispatch(&GuideProcess::MallProcess); }
+void GuideController::ShowUpgradeGuide() { Dispatch(&GuideProcess::UpgradeProcess); }
+void GuideController::ShowHeroGuide() { Dispatch(&GuideProcess::HeroProcess); }
+void GuideController::ShowStoreGuide() { Dispatch(&GuideProcess::StoreProcess); }
+void GuideController::ShowEventGuide() { Dispatch(&GuideProcess::EventProcess); }
+void GuideController::ShowPassGuide() { Dispatch(&GuideProcess::PassProcess); }
+
+void GuideController::Dispatch(void (GuideProcess::*lesson)()) {
+  // A step whose control is not on the screen shows nothing; a new overlay must not then stay up unseen, keeping
+  // other screens away.
+  const auto unused = [this] { return steps == 0 && !guideMask->dragHint->IsActive(); };
+  const bool fresh = unused();
+  (GetNode().Require<GuideProcess>().*lesson)();
+  if (!fresh || !unused() || GetNode().IsDoomed()) return;
+  if (Held() == this) Held() = nullptr;
+  GetNode().Destroy();
+}
 
 Node& GuideController::GuideClick(Node& ui, Vec3 clickPos) {
   FightManager::Instance().isPau = true;
@@ -84,6 +96,8 @@ Node& GuideController::GuideDialog(Node& ui, const std::string& content, Vec3 cl
 Node& GuideController::Focus(Node& ui, Vec3 clickPos) {
   ResetGuide();
   ++steps;
+  // Above the screens opened since the overlay was made, one of which holds the control.
+  GetNode().MoveLast();
   srcUI = ui;
   Node& copy = MakeGuideCopy(ui, GetNode());
   // Above the dark layer, which its cut-out draws, and below the pointer and the dialog.
@@ -120,6 +134,7 @@ void GuideController::OnFrame() {
   // The hole and the pointer go with it.
   guideMask->touchZone->Move(moved);
   guideMask->chickImage->Move(moved);
+  guideMask->PlaceShade();
 }
 
 void GuideController::OnDestroyed() {

@@ -9,6 +9,7 @@ namespace ink {
 
 class Button;
 class GuideMask;
+class GuideProcess;
 
 /// The tutorial's overlay: it darkens the screen, shows a copy of the one control to press with a pointer over it,
 /// lets touches through only over that control, and can show a lesson's words or the drag hint. There is at most one;
@@ -58,6 +59,8 @@ class GuideController : public Component {
  private:
   /// Algorithm shared by both kinds of step: the copy, the hole and the pointer.
   Node& Focus(Node& ui, Vec3 clickPos);
+  /// Runs a lesson's dispatch; an overlay that it made and left with nothing to show goes again.
+  void Dispatch(void (GuideProcess::*lesson)());
   void OnClickButton();
 
   /// Counts the steps shown, so that a bound button whose own handler already asked for the next step leaves it up.

@@ -34,7 +34,12 @@ void GuideMask::MaskRect(Node& dest, Vec3 pos) {
   if (size == Vec2(0)) size = kEmptyZone;
   touchZone->GetRect().SetSizeDelta(size);
   chickImage->SetPosition(dest.Position() + pos);
+  // The hand hangs below its fingertip; over a control at the foot of the screen it points down from above instead.
+  constexpr float kHandReach = 150;
+  const bool nearFoot = chickImage->LocalPosition().y - kHandReach < -GetRect().Size().y / 2;
+  chickImage->SetLocalAngles({0, 0, nearFoot ? kTurnUp : 0});
   SetDarkness(kDarkness);
+  PlaceShade();
 }
 
 void GuideMask::ShowDialog(Node& ui, const std::string& content, Vec3 pos) {
@@ -84,14 +89,20 @@ void GuideMask::CloseDialog() { dialogTran->SetActive(false); }
 
 void GuideMask::ShowDrag() {
   if (auto* controller = GetNode().Get<GuideController>()) controller->ResetGuide();
-  chickImage->SetActive(false);
-  focusRing->SetActive(false);
+  Rest();
   dragHint->SetActive(true);
   if (auto* clip = dragHint->Get<UiClip>()) clip->Play();
+}
+
+void GuideMask::Rest() {
+  chickImage->SetActive(false);
+  focusRing->SetActive(false);
+  dragHint->SetActive(false);
   SetDarkness(0);
   CloseDialog();
   touchZone->SetLocalPosition(Vec3(0));
   touchZone->GetRect().SetSizeDelta(GetRect().Size());
+  PlaceShade();
 }
 
 void GuideMask::Block() {
@@ -102,11 +113,24 @@ void GuideMask::Block() {
   focusRing->SetActive(false);
   dragHint->SetActive(false);
   SetDarkness(0);
+  PlaceShade();
+}
+
+void GuideMask::PlaceShade() {
+  // Over the screen and a little beyond, so that no edge shows as the overlay eases in.
+  constexpr float kBleed = 64;
+  if (!shade) return;
+  shade->GetNode().SetPosition(GetNode().Position());
+  shade->GetRect().SetSizeDelta(GetRect().Size() + Vec2(kBleed));
 }
 
 void GuideMask::SetDarkness(float alpha) {
+  // The shade is a night blue a little deeper than the layer's own black, so that the one lit control stands out
+  // on the dark green of the field as well as on the bright screens.
+  constexpr Color kNight = Color::Hex(0x060a18);
+  constexpr float kDeeper = 1.5F;
   color = kBlack.WithAlpha(alpha);
-  if (shade) shade->color = color;
+  if (shade) shade->color = kNight.WithAlpha(std::min(1.F, alpha * kDeeper));
 }
 
 void GuideMask::FillMesh(UiMesh& /*mesh*/) const {}

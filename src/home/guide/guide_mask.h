@@ -40,10 +40,14 @@ class GuideMask : public Image {
   void CloseDialog();
   /// The drag hint over a battlefield that takes every touch.
   void ShowDrag();
+  /// Shows nothing and lets every touch through: how a new overlay starts, before a step asks for anything.
+  void Rest();
   /// Unseen, and deaf to nothing: every touch is swallowed until the next step.
   void Block();
 
   void SetDarkness(float alpha);
+  /// Keeps the darkness over the whole screen, wherever the cut-out has gone.
+  void PlaceShade();
 
   void FillMesh(UiMesh& mesh) const override;
   bool IsHitAt(Vec2 screenPoint) const override;

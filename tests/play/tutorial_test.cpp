@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include "battle/entity_manager.h"
+#include "battle/fight_manager.h"
+#include "battle_ui/main_canvas.h"
+#include "data/save/game_data.h"
+#include "driver/fight_player.h"
+#include "home/guide/guide_controller.h"
+#include "home/guide/guide_data.h"
+#include "home/guide/guide_mask.h"
+#include "platform/host/screen.h"
+#include "platform/render/camera.h"
+#include "platform/scene/node.h"
+#include "support/play_test.h"
+
+namespace ink {
+namespace {
+
+constexpr float kLongestFight = 240;
+
+/// A new player's save, led by the tutorial.
+class Tutorial : public PlayTest {
+ protected:
+  Tutorial() : PlayTest(Lessons::Ahead) {}
+
+  /// Whether the overlay leaves exactly the control of that name to press, of those named.
+  static bool OnlyPressable(std::string_view name, std::initializer_list<std::string_view> others) {
+    if (!GuideController::HaveGuideMask()) return false;
+    for (const std::string_view other : others) {
+      for (Node* node : Driver::FindAll(other)) {
+        if (Driver::PressPoint(*node)) return false;
+      }
+    }
+    for (Node* node : Driver::FindAll(name)) {
+      if (Driver::PressPoint(*node)) return true;
+    }
+    return false;
+  }
+  /// A stroke across the ground in front of the headquarters, up the screen.
+  void DrawInFrontOfTheHeadquarters() {
+    const Vec2 size(Screen::Instance().size);
+    driver.Drag({size.x * 0.3F, size.y * 0.35F}, {size.x * 0.7F, size.y * 0.35F});
+  }
+  static bool DragHintUp() {
+    return GuideController::HaveGuideMask() && GuideController::Instance().guideMask->dragHint->IsActive();
+  }
+};
+
+TEST_F(Tutorial, TheFirstBattleIsLedByTouchFromTheMapButtonToTheFirstStroke) {
+  EXPECT_TRUE(OnlyPressable("HomeUI/mapBtn", {"settingBtn", "IdleButton"}));
+  EXPECT_TRUE(FightManager::Instance().isPau);
+
+  driver.Tap("mapBtn");
+  EXPECT_TRUE(OnlyPressable("startBtn", {"Map/backBtn", "settingBtn"}));
+
+  driver.Tap("startBtn");
+  driver.Until("FightUI");
+  driver.Wait(2);
+  EXPECT_TRUE(FightManager::Instance().isFightStart);
+  EXPECT_EQ(GuideData::GuideCount(), 1);
+  EXPECT_TRUE(DragHintUp());
+  EXPECT_TRUE(Driver::FindAll("FightUI/backBtn").empty()) << "the lesson cannot be left";
+  // The waves wait for the lesson.
+  driver.Wait(4);
+  EXPECT_TRUE(EntityManager::Instance().enemyEntitieList.empty());
+
+  DrawInFrontOfTheHeadquarters();
+  EXPECT_GT(EntityManager::Instance().soldiersEntityList.size(), 0U);
+  EXPECT_EQ(GuideData::GuideCount(), GuideData::kDone);
+  EXPECT_FALSE(GuideController::HaveGuideMask());
+  EXPECT_FALSE(FightManager::Instance().isPau);
+  EXPECT_TRUE(FightPlayer(driver).Play(kLongestFight).won);
+}
+
+/// A game closed during a lesson and started again: the save holds the counters as they were.
+TEST(TutorialRestart, EachStepLeavesSomethingToPressAndTheNextFightGoesOn) {
+  struct Case {
+    const char* name;
+    int count, mall, upgrade, hero;
+  };
+  constexpr int kDone = GuideData::kDone;
+  for (const Case& step :
+       {Case{"during the drag hint", 1, 0, 0, 0}, Case{"before the second deck button", kDone, 6, 0, 0},
+        Case{"at the second deck button", kDone, 7, kDone, 0},
+        Case{"on the way to the upgraded card's fight", kDone, kDone, 6, 0},
+        Case{"before the skill tips", kDone, kDone, kDone, 6}}) {
+    SCOPED_TRACE(step.name);
+    Driver driver({});
+    FinishLessons();
+    GuideData::SetGuideCount(step.count);
+    GuideData::SetGuideMall(step.mall);
+    GuideData::SetGuideUpgrade(step.upgrade);
+    GuideData::SetGuideHero(step.hero);
+    driver.Boot();
+    driver.Tap("mapBtn");
+    driver.Tap("startBtn");
+    driver.Until("FightUI");
+    driver.Wait(1);
+    const FightManager& fight = FightManager::Instance();
+    if (step.count != kDone) {
+      // The save of a first battle is begun anew, and its fight opens with the drag hint, not a focus.
+      ASSERT_TRUE(GuideController::HaveGuideMask());
+      EXPECT_TRUE(GuideController::Instance().guideMask->dragHint->IsActive());
+      EXPECT_FALSE(GuideController::Instance().currUI);
+    } else if (GuideController::HaveGuideMask()) {
+      // A focus is on a deck button that holds a card, and pressing it ends the lesson and frees the fight.
+      const Ref<Node> focused = GuideController::Instance().srcUI;
+      ASSERT_TRUE(focused);
+      ASSERT_TRUE(Driver::PressPoint(*focused));
+      driver.Tap(focused->Path());
+      EXPECT_EQ(GuideData::GuideMall(), kDone);
+      EXPECT_FALSE(GuideController::HaveGuideMask());
+    }
+    EXPECT_EQ(GuideData::GuideUpgrade() == 6, false);
+    EXPECT_EQ(GuideData::GuideHero() == 6, false);
+    EXPECT_TRUE(FightPlayer(driver).Play(kLongestFight).won) << "the fight can be played to its end";
+    EXPECT_FALSE(fight.isPau);
+  }
+}
+
+}  // namespace
+}  // namespace ink

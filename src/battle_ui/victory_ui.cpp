@@ -332,18 +332,11 @@ void VoctoryUI::PayBonusOrEvent(std::int64_t coins, int diamonds) {
 
 void VoctoryUI::StartLessons() {
   // The levels after the win from which each lesson is offered; when several start at once the last one points.
-  constexpr int kPassLevel = 3;
-  constexpr int kStoreLevel = 5;
-  constexpr int kStoreGems = 20;
+  // The battle pass's and the store's lessons, which go on in their pages, begin here once those pages open.
   constexpr int kHeroLevel = 11;
   constexpr int kEventLevel = 22;
   const int level = GameData::CurrentLevel();
   if (GuideData::GuideMall() == 0) GuideController::Instance().ShowMallGuide();
-  if (level >= kPassLevel && GuideData::GuidePass() == 0) GuideController::Instance().ShowPassGuide();
-  if (level >= kStoreLevel && GuideData::GuideStore() == 0) {
-    GameData::AddDiam(kStoreGems);
-    GuideController::Instance().ShowStoreGuide();
-  }
   if (level >= kHeroLevel && GuideData::GuideHero() == 0) {
     const std::vector<int> commanders = CommonderModel::Instance().GetCommonderId();
     if (!commanders.empty()) GameData::SetCardLevel(commanders.front(), 1, true);

@@ -72,6 +72,86 @@ TEST_F(Tutorial, TheFirstBattleIsLedByTouchFromTheMapButtonToTheFirstStroke) {
   EXPECT_TRUE(FightPlayer(driver).Play(kLongestFight).won);
 }
 
+/// The card lessons after the first win, by touch: each step leaves only the control it points at to press.
+TEST_F(Tutorial, TheFirstDrawIsEquippedUsedAndUpgradedByTouch) {
+  constexpr int kFlamethrower = 1003;
+  // Presses the one control the overlay points at (the view itself, or its button), after checking that a touch
+  // there reaches it.
+  const auto pressFocus = [this](std::string_view expected) {
+    ASSERT_TRUE(GuideController::HaveGuideMask()) << "waiting for " << expected;
+    const Ref<Node> focused = GuideController::Instance().srcUI;
+    ASSERT_TRUE(focused) << "waiting for " << expected;
+    EXPECT_TRUE(focused->Path().ends_with(expected)) << focused->Path();
+    Node* target = focused.Get();
+    if (!Driver::PressPoint(*target)) {
+      for (Node* child : target->Children()) {
+        if (Driver::PressPoint(*child)) target = child;
+      }
+    }
+    const auto point = Driver::PressPoint(*target);
+    ASSERT_TRUE(point) << focused->Path() << " cannot be pressed";
+    driver.Tap(target->Path());
+    driver.Wait(1);
+  };
+  const auto winALevel = [this](bool firstBattle) {
+    driver.Tap("mapBtn");
+    driver.Tap("startBtn");
+    driver.Until("FightUI");
+    driver.Wait(2);
+    if (firstBattle) DrawInFrontOfTheHeadquarters();
+  };
+  const auto claimTheWin = [this] {
+    ASSERT_TRUE(FightPlayer(driver).Play(kLongestFight).won);
+    driver.Until("receiveBtn");
+    driver.Wait(0.5F);
+    driver.Tap("receiveBtn");
+    driver.Wait(3);
+  };
+
+  winALevel(true);
+  claimTheWin();
+  // The first draw: the card pack, the draw's close, the collection, the card, its equip button, the way out.
+  pressFocus("buyCards");
+  driver.Wait(1.5F);
+  EXPECT_EQ(GameData::GetCardLevel(kFlamethrower), 1);
+  pressFocus("closeBtn");
+  pressFocus("tRoopButton");
+  pressFocus("TroopCard");
+  pressFocus("equipBtn");
+  EXPECT_EQ(GameData::GetBattleCard(1), kFlamethrower);
+  pressFocus("CloseBtn");
+  EXPECT_EQ(GuideData::GuideMall(), 6);
+  // Its first fight: the words on the battle button, then the new card's deck button.
+  pressFocus("mapBtn");
+  driver.Tap("startBtn");
+  driver.Until("FightUI");
+  driver.Wait(1);
+  pressFocus("card1");
+  EXPECT_EQ(GuideData::GuideMall(), GuideData::kDone);
+  EXPECT_FALSE(GuideController::HaveGuideMask());
+  claimTheWin();
+
+  // The first upgrade: a second flamethrower from the pack is the copy that its next level costs.
+  EXPECT_FALSE(GuideController::HaveGuideMask()) << "nothing points until the next pack";
+  driver.Tap("buyCards");
+  driver.Wait(2.5F);
+  driver.Tap("closeBtn");
+  driver.Wait(1);
+  EXPECT_EQ(GuideData::GuideUpgrade(), 1);
+  pressFocus("tRoopButton");
+  pressFocus("BattleCard1");
+  pressFocus("upGradeBtn");
+  EXPECT_EQ(GameData::GetCardLevel(kFlamethrower), 2);
+  pressFocus("CloseBtn");
+  pressFocus("CloseBtn");
+  pressFocus("mapBtn");
+  driver.Tap("startBtn");
+  driver.Until("FightUI");
+  EXPECT_EQ(GuideData::GuideUpgrade(), GuideData::kDone);
+  EXPECT_FALSE(GuideController::HaveGuideMask());
+  EXPECT_TRUE(FightPlayer(driver).Play(kLongestFight).won);
+}
+
 /// A game closed during a lesson and started again: the save holds the counters as they were.
 TEST(TutorialRestart, EachStepLeavesSomethingToPressAndTheNextFightGoesOn) {
   struct Case {

@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "battle/entity_manager.h"
 #include "battle/fight_manager.h"
 #include "battle_ui/main_canvas.h"
+#include "data/cards/commander_models.h"
 #include "data/save/game_data.h"
 #include "driver/fight_player.h"
 #include "home/guide/guide_controller.h"
 #include "home/guide/guide_data.h"
 #include "home/guide/guide_mask.h"
+#include "platform/base/log.h"
 #include "platform/host/screen.h"
 #include "platform/render/camera.h"
 #include "platform/scene/node.h"
@@ -150,6 +154,61 @@ TEST_F(Tutorial, TheFirstDrawIsEquippedUsedAndUpgradedByTouch) {
   EXPECT_EQ(GuideData::GuideUpgrade(), GuideData::kDone);
   EXPECT_FALSE(GuideController::HaveGuideMask());
   EXPECT_TRUE(FightPlayer(driver).Play(kLongestFight).won);
+}
+
+/// The commander's lesson after the win that opens the commander tab: it leads through the collection to the
+/// commander's pop-up, whose equip button stands on the preview stage's canvas, and into the next fight.
+TEST(TutorialCommander, TheFirstCommanderIsEquippedByTouchFromAboveThePreview) {
+  Driver driver({});
+  Log::PrintToConsole(false);
+  FinishLessons();
+  GuideData::SetGuideHero(0);
+  GameData::SetCurrentLevel(10);
+  GameData::SetTotalLevel(10);
+  // A deck that wins the level.
+  for (const auto& [slot, id, level] : {std::tuple{0, 1001, 6}, {1, 1003, 6}, {2, 1005, 5}, {3, 1002, 5}}) {
+    GameData::SetCardLevel(id, level, false);
+    GameData::SetBattleCard(slot, id);
+  }
+  driver.Boot();
+  driver.Tap("mapBtn");
+  driver.Tap("startBtn");
+  driver.Until("closeBtn");  // the reinforcements
+  driver.Wait(0.5F);
+  driver.Tap("closeBtn");
+  ASSERT_TRUE(FightPlayer(driver).Play(kLongestFight).won);
+  for (const char* next : {"receiveBtn", "continueBtn"}) {
+    driver.Until(next);
+    driver.Wait(0.5F);
+    driver.Tap(next);
+  }
+  driver.Wait(3);
+  const int captain = CommonderModel::Instance().GetCommonderId().front();
+  EXPECT_EQ(GameData::GetCardLevel(captain), 1);
+  for (const std::string_view step : {"tRoopButton", "heroTagBtn", "HeroCard", "equipBtn"}) {
+    SCOPED_TRACE(step);
+    ASSERT_TRUE(GuideController::HaveGuideMask());
+    Ref<Node> focused = GuideController::Instance().srcUI;
+    ASSERT_TRUE(focused);
+    EXPECT_TRUE(focused->Path().ends_with(step)) << focused->Path();
+    if (!Driver::PressPoint(*focused)) {
+      for (Node* child : focused->Children()) {
+        if (Driver::PressPoint(*child)) focused = *child;
+      }
+    }
+    ASSERT_TRUE(Driver::PressPoint(*focused)) << focused->Path() << " cannot be pressed";
+    driver.Tap(focused->Path());
+    driver.Wait(1.5F);
+  }
+  EXPECT_EQ(GameData::HeroBattleCard(), captain);
+  EXPECT_EQ(GuideData::GuideHero(), 6);
+  EXPECT_FALSE(GuideController::HaveGuideMask());
+  driver.Tap("CloseBtn");
+  driver.Wait(1);
+  driver.Tap("mapBtn");
+  driver.Tap("startBtn");
+  driver.Until("FightUI");
+  EXPECT_EQ(GuideData::GuideHero(), GuideData::kDone);
 }
 
 /// A game closed during a lesson and started again: the save holds the counters as they were.

@@ -127,8 +127,9 @@ void GuideController::OnClickButton() {
 
 void GuideController::OnFrame() {
   if (!srcUI || !currUI) return;
-  const Vec3 moved = srcUI->Position() - currUI->Position();
-  currUI->SetPosition(srcUI->Position());
+  const Vec3 twin = ScreenTwin(*srcUI, GetNode());
+  const Vec3 moved = twin - currUI->Position();
+  currUI->SetPosition(twin);
   currUI->SetLocalScale(srcUI->LocalScale());
   if (moved == Vec3(0)) return;
   // The hole and the pointer go with it.

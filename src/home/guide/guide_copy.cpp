@@ -47,6 +47,14 @@ void MirrorGraphic::FillMesh(UiMesh& mesh) const {
   if (const Graphic* shown = source.Get(); shown != nullptr && shown->IsRunning()) shown->FillMesh(mesh);
 }
 
+Vec3 ScreenTwin(const Node& source, const Node& overlay) {
+  const Canvas* from = Canvas::RootOf(source);
+  const Canvas* to = Canvas::RootOf(overlay);
+  if (from == nullptr || to == nullptr || from == to) return source.Position();
+  // Interface canvases share their height in units, so a point keeps its place relative to its canvas.
+  return to->GetNode().ToWorld(from->GetNode().ToLocal(source.Position()));
+}
+
 Node& MakeGuideCopy(const Node& source, Node& parent) {
   Node& copy = parent.AddChild(source.Name());
   Rect& rect = copy.GetRect();
@@ -57,7 +65,7 @@ Node& MakeGuideCopy(const Node& source, Node& parent) {
   } else {
     rect.SetSizeDelta(Vec2(0));
   }
-  copy.SetPosition(source.Position());
+  copy.SetPosition(ScreenTwin(source, parent));
   copy.SetRotation(source.Rotation());
   copy.SetLocalScale(source.LocalScale());
   CopyLooks(source, copy);

@@ -47,6 +47,10 @@ struct CardFace {
 /// The face that all five card views share: the picture on its rarity, the level frame with the level or the power,
 /// and the progress frame along the bottom edge.
 CardFace BuildCardFace(Node& root, CardView& view, Vec2 size, const FaceNames& names) {
+  // The words keep their size on the smaller deck cards, and so do the frames that hold them.
+  constexpr float kFrameHeight = 40;
+  constexpr float kBarHeight = 34;
+  constexpr float kFaceTextSize = 26;
   view.atlas.folder = kCardAtlas;
   const float scale = size.x / kGridCard.x;
   Image& hit = AddCover(root, "selfBtn", kClear);
@@ -58,14 +62,14 @@ CardFace BuildCardFace(Node& root, CardView& view, Vec2 size, const FaceNames& n
       AddIcon(face, names.picture, Fill(10 * scale, 30 * scale, 10 * scale, 42 * scale), "Texture/NullIcon");
 
   Image& levelFrame =
-      AddPanel(face, names.levelFrame, At(kTop, 0, -20 * scale, 104 * scale, 40 * scale), "Atlas/Cards/Color_0");
+      AddPanel(face, names.levelFrame, At(kTop, 0, -20 * scale, 104 * scale, kFrameHeight), "Atlas/Cards/Color_0");
   Node& level = levelFrame.GetNode();
-  view.LVText = AddLabel(level, "LVText", Fill(6, 2, 6, 6), {.size = 26 * scale});
+  view.LVText = AddLabel(level, "LVText", Fill(6, 2, 6, 6), {.size = kFaceTextSize});
   view.PowerIcon =
       AddIcon(level, "PowerIcon", At(kLeftSide, 16 * scale, 1, 30 * scale, 30 * scale), "Texture/hero_power").GetNode();
-  view.PowerText = AddLabel(level, "PowerText", Fill(28 * scale, 2, 6, 6), {.size = 26 * scale, .color = kGold});
+  view.PowerText = AddLabel(level, "PowerText", Fill(28 * scale, 2, 6, 6), {.size = kFaceTextSize, .color = kGold});
 
-  Node& frame = AddPanel(face, "Frame", At(kBottom, 0, 22 * scale, size.x - 18 * scale, 34 * scale), "pill").GetNode();
+  Node& frame = AddPanel(face, "Frame", At(kBottom, 0, 22 * scale, size.x - 18 * scale, kBarHeight), "pill").GetNode();
   view.Frame = frame;
   view.FrameValue = AddPanel(frame, "FrameValue", Fill(4), "Texture/frameM");
   view.FrameValue->fill = Image::Fill::FromLeft;

@@ -144,8 +144,8 @@ TEST_F(HomeUiTest, ButtonsOpenWithTheLevelsAndTheLockedStoreAndOffersSayWhy) {
     driver.Tap("StoreButton");
     EXPECT_EQ(Toasted(), locked);
     Settle();
-    for (void (HomeUI::*offer)() : {&HomeUI::AddCoin, &HomeUI::AddDiam}) {
-      (home.*offer)();
+    for (void (*offer)(HomeUI&) : {+[](HomeUI& ui) { ui.AddCoin(); }, +[](HomeUI& ui) { ui.AddDiam(); }}) {
+      offer(home);
       driver.Frames(1);
       EXPECT_EQ(Toasted(), locked);
       Settle();

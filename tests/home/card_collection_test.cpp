@@ -530,17 +530,32 @@ TEST_F(CardPopupTest, EachKindOfCardShowsItsOwnStats) {
     driver.Frames(2);
   }
 
-  // A troop shows its ink and no range; one that never attacks has a speed of "0".
-  TroopCardUpgradeVO still = *TroopCardUpgradeModel::Instance().GetTroopCardUpgradeByIdLevel(kRifleman, 1);
-  still.CardAtkSpd = 0;
-  still.InkConsume = 2.6F;
-  Popup& pop = Popup::Open();
-  pop.InitUI(still, false);
-  driver.Frames(2);
-  EXPECT_EQ(pop.speedText->text, "0");
-  EXPECT_EQ(pop.inkCostText->text, "3");
-  EXPECT_TRUE(pop.inkCostPanel->IsActive());
-  EXPECT_FALSE(pop.rangePanel->IsActive());
+  // A troop shows its ink and no range; one that never attacks has a speed of "0", and halves round up.
+  const struct {
+    float secondsBetween;
+    float ink;
+    const char* speed;
+    const char* inkCost;
+  } troops[] = {
+      {0, 2.6F, "0", "3"},
+      {0.8F, 2.5F, "1.3", "3"},
+      {1.3F, 3.4F, "0.8", "3"},
+  };
+  for (const auto& each : troops) {
+    SCOPED_TRACE(each.speed);
+    TroopCardUpgradeVO row = *TroopCardUpgradeModel::Instance().GetTroopCardUpgradeByIdLevel(kRifleman, 1);
+    row.CardAtkSpd = each.secondsBetween;
+    row.InkConsume = each.ink;
+    Popup& pop = Popup::Open();
+    pop.InitUI(row, false);
+    driver.Frames(2);
+    EXPECT_EQ(pop.speedText->text, each.speed);
+    EXPECT_EQ(pop.inkCostText->text, each.inkCost);
+    EXPECT_TRUE(pop.inkCostPanel->IsActive());
+    EXPECT_FALSE(pop.rangePanel->IsActive());
+    pop.CloseClick();
+    driver.Frames(2);
+  }
 }
 
 }  // namespace

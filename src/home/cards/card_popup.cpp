@@ -1,5 +1,8 @@
 #include "home/cards/card_popup.h"
 
+#include <cmath>
+#include <string>
+
 #include <fmt/format.h>
 
 #include "battle/field/defence_boxes.h"
@@ -33,9 +36,16 @@ int DeckSlotOf(int id) {
   return -1;
 }
 
+/// A stat with a fixed number of decimals, halves rounding away from zero as a player reads them: 1.25 shows as
+/// "1.3" and 2.5 as "3", where the nearest-even rule would show "1.2" and "2".
+std::string Rounded(double value, int decimals) {
+  const double scale = std::pow(10.0, decimals);
+  return fmt::format("{:.{}f}", std::round(value * scale) / scale, decimals);
+}
+
 /// Attacks a second, with one decimal; a card that never attacks shows "0".
 std::string AttacksPerSecond(float secondsBetween) {
-  return secondsBetween == 0 ? "0" : fmt::format("{:.1f}", 1 / secondsBetween);
+  return secondsBetween == 0 ? "0" : Rounded(1 / secondsBetween, 1);
 }
 
 }  // namespace
@@ -128,7 +138,7 @@ void Popup::InitUI(const TroopCardUpgradeVO& troopCardUpgradeVO, bool isLock) {
   ShowNormal();
   hpText->text = fmt::format("{}", row.CardHP);
   atkText->text = fmt::format("{}", row.CardAtk);
-  inkCostText->text = fmt::format("{:.0f}", row.InkConsume);
+  inkCostText->text = Rounded(row.InkConsume, 0);
   speedText->text = AttacksPerSecond(row.CardAtkSpd);
   if (isLock) {
     ShowLocked();

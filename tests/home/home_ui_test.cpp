@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/fight_manager.h"
 #include "battle_ui/battle_ui_test.h"
 #include "core/game_timer.h"
 #include "data/enums.h"
@@ -12,6 +13,8 @@
 #include "data/save/saved_int.h"
 #include "data/save/store_data.h"
 #include "home/draws/get_card_panel.h"
+#include "home/guide/guide_controller.h"
+#include "home/guide/guide_data.h"
 #include "home/home_ui.h"
 #include "platform/publisher/local_publisher.h"
 #include "platform/storage/key_value_store.h"
@@ -292,6 +295,50 @@ TEST_F(HomeUiTest, NoAdsIsBoughtOnlyForAWatchedVideoAndTheOverlayEndsEitherWay) 
             events, [](const Driver::Event& event) { return event.kind == "sound" && event.name == "Sound/BuyCard"; }),
         bought);
     Settle();
+  }
+}
+
+TEST_F(HomeUiTest, TheLessonsThatLeadToAButtonEndWhenItIsPressed) {
+  const struct {
+    const char* lesson;
+    int (*counter)();
+    void (*setCounter)(int);
+    int step;
+    int level;
+    void (*point)(HomeUI&);
+    std::vector<const char*> taps;
+  } cases[] = {
+      {"event",
+       GuideData::GuideEvent,
+       GuideData::SetGuideEvent,
+       1,
+       22,
+       [](HomeUI& ui) { ui.GuideEventButton("Go!"); },
+       {"eventButton"}},
+      {"upgrade",
+       GuideData::GuideUpgrade,
+       GuideData::SetGuideUpgrade,
+       6,
+       1,
+       [](HomeUI& ui) { ui.GuideFightButton(); },
+       {"mapBtn", "startBtn"}},
+  };
+  GuideData::GuideOver();
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.lesson);
+    GameData::SetCurrentLevel(each.level);
+    home.UpdateUI();
+    each.setCounter(each.step);
+    each.point(home);
+    driver.Frames(1);
+    ASSERT_TRUE(GuideController::HaveGuideMask());
+    for (const char* name : each.taps) driver.Tap(name);
+    driver.Wait(1);
+    EXPECT_EQ(each.counter(), GuideData::kDone);
+    EXPECT_FALSE(GuideController::HaveGuideMask());
+    EXPECT_FALSE(FightManager::Instance().isPau);
+    for (Node* page : Driver::FindAll("EventPage")) page->Destroy();
+    driver.Frames(1);
   }
 }
 

@@ -18,6 +18,7 @@
 #include "home/guide/guide_controller.h"
 #include "home/guide/guide_data.h"
 #include "home/home_ui.h"
+#include "platform/scene/template.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -338,9 +339,13 @@ void VoctoryUI::StartLessons() {
   constexpr int kHeroLevel = 11;
   constexpr int kEventLevel = 22;
   const int level = GameData::CurrentLevel();
+  // The pass and store lessons point at a button that opens their page; without the page the press would do
+  // nothing and the overlay would hold every other touch, so they wait for a win after the page is in the game.
+  const bool passPage = Template::Find("UI/BattlePassPanel") != nullptr;
+  const bool storePage = Template::Find("UI/MallPage") != nullptr;
   if (GuideData::GuideMall() == 0) GuideController::Instance().ShowMallGuide();
-  if (level >= kPassLevel && GuideData::GuidePass() == 0) GuideController::Instance().ShowPassGuide();
-  if (level >= kStoreLevel && GuideData::GuideStore() == 0) {
+  if (level >= kPassLevel && passPage && GuideData::GuidePass() == 0) GuideController::Instance().ShowPassGuide();
+  if (level >= kStoreLevel && storePage && GuideData::GuideStore() == 0) {
     GameData::AddDiam(kStoreGems);
     GuideController::Instance().ShowStoreGuide();
   }

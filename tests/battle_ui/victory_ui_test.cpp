@@ -204,14 +204,23 @@ TEST_F(VictoryTest, ALessonStartedAtTheHomeScreenPointsAtAButtonThatLeadsOn) {
     if (screen) driver.Tap("continueBtn");  // a level that drops a crate shows it first
     driver.Wait(3);
     ASSERT_FALSE(screen);
-    if (!GuideController::HaveGuideMask()) continue;
-    // Pressing the one control left to press must take the lesson somewhere: a new focus, or no overlay at all.
-    const Ref<Node> focused = GuideController::Instance().srcUI;
-    ASSERT_TRUE(focused);
-    driver.Tap(focused->Path());
-    driver.Wait(1);
-    EXPECT_TRUE(!GuideController::HaveGuideMask() || GuideController::Instance().srcUI != focused)
-        << focused->Path() << " leaves the overlay holding every touch";
+    // Each press of the one control left to press takes the lesson on, to a new focus or to its end.
+    constexpr int kMostSteps = 8;
+    for (int step = 0; step < kMostSteps && GuideController::HaveGuideMask(); ++step) {
+      const Ref<Node> focused = GuideController::Instance().srcUI;
+      ASSERT_TRUE(focused) << "an overlay with nothing to press";
+      // A card is pressed on its face, a control inside the focused view.
+      Node* press = nullptr;
+      focused->Visit([&press](Node& node) {
+        if (press == nullptr && Driver::PressPoint(node)) press = &node;
+      });
+      ASSERT_NE(press, nullptr) << focused->Path() << " cannot be pressed through the overlay";
+      driver.Tap(press->Path());
+      driver.Wait(1);
+      ASSERT_TRUE(!GuideController::HaveGuideMask() || GuideController::Instance().srcUI != focused)
+          << focused->Path() << " leaves the overlay holding every touch";
+    }
+    EXPECT_FALSE(GuideController::HaveGuideMask());
     if (GuideController::HaveGuideMask()) GuideController::Instance().ClearGuide();
     for (Node* page : Driver::FindAll("PopPanel")) page->Destroy();
     for (Node* page : Driver::FindAll("EventPage")) page->Destroy();

@@ -8,6 +8,7 @@
 #include "platform/base/per_run.h"
 #include "platform/scene/template.h"
 #include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
 
 namespace ink {
 namespace {
@@ -100,11 +101,22 @@ Node& GuideController::Focus(Node& ui, Vec3 clickPos) {
   GetNode().MoveLast();
   srcUI = ui;
   Node& copy = MakeGuideCopy(ui, GetNode());
+  copy.SetPosition(ShownAt(ui));
   // Above the dark layer, which its cut-out draws, and below the pointer and the dialog.
   copy.SetSiblingIndex(guideMask->touchZone->SiblingIndex() + 1);
   currUI = copy;
   guideMask->MaskRect(copy, clickPos);
   return copy;
+}
+
+Vec3 GuideController::ShownAt(const Node& control) const {
+  // Root canvases of different cameras stand apart in the world while covering the same screen, so a control's
+  // place is carried over through its canvas when the overlay lies on another (the commander lesson raises it to the
+  // preview's canvas).
+  const Canvas* from = Canvas::RootOf(control);
+  const Canvas* to = Canvas::RootOf(GetNode());
+  if (from == nullptr || to == nullptr || from == to) return control.Position();
+  return to->GetNode().ToWorld(from->GetNode().ToLocal(control.Position()));
 }
 
 void GuideController::BindButton(Button& button, std::function<void()> callback) {
@@ -127,8 +139,9 @@ void GuideController::OnClickButton() {
 
 void GuideController::OnFrame() {
   if (!srcUI || !currUI) return;
-  const Vec3 moved = srcUI->Position() - currUI->Position();
-  currUI->SetPosition(srcUI->Position());
+  const Vec3 at = ShownAt(*srcUI);
+  const Vec3 moved = at - currUI->Position();
+  currUI->SetPosition(at);
   currUI->SetLocalScale(srcUI->LocalScale());
   if (moved == Vec3(0)) return;
   // The hole and the pointer go with it.

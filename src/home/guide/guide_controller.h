@@ -59,6 +59,8 @@ class GuideController : public Component {
  private:
   /// Algorithm shared by both kinds of step: the copy, the hole and the pointer.
   Node& Focus(Node& ui, Vec3 clickPos);
+  /// Where `control` shows on the screen, as a world point of the overlay's canvas.
+  Vec3 ShownAt(const Node& control) const;
   /// Runs a lesson's dispatch; an overlay that it made and left with nothing to show goes again.
   void Dispatch(void (GuideProcess::*lesson)());
   void OnClickButton();

@@ -181,7 +181,6 @@ TEST_F(VictoryTest, OnlyANormalLevelMovesOnAndFeedsTheBattlePass) {
   }
 }
 
-
 TEST_F(VictoryTest, ALessonStartedAtTheHomeScreenPointsAtAButtonThatLeadsOn) {
   const struct {
     const char* lesson;

@@ -18,6 +18,7 @@
 #include "home/guide/guide_controller.h"
 #include "home/guide/guide_data.h"
 #include "home/home_ui.h"
+#include "platform/scene/template.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -332,11 +333,22 @@ void VoctoryUI::PayBonusOrEvent(std::int64_t coins, int diamonds) {
 
 void VoctoryUI::StartLessons() {
   // The levels after the win from which each lesson is offered; when several start at once the last one points.
-  // The battle pass's and the store's lessons, which go on in their pages, begin here once those pages open.
+  constexpr int kPassLevel = 3;
+  constexpr int kStoreLevel = 5;
+  constexpr int kStoreGems = 20;
   constexpr int kHeroLevel = 11;
   constexpr int kEventLevel = 22;
   const int level = GameData::CurrentLevel();
+  // The pass and store lessons point at a button that opens their page; without the page the press would do
+  // nothing and the overlay would hold every other touch, so they wait for a win after the page is in the game.
+  const bool passPage = Template::Find("UI/BattlePassPanel") != nullptr;
+  const bool storePage = Template::Find("UI/MallPage") != nullptr;
   if (GuideData::GuideMall() == 0) GuideController::Instance().ShowMallGuide();
+  if (level >= kPassLevel && passPage && GuideData::GuidePass() == 0) GuideController::Instance().ShowPassGuide();
+  if (level >= kStoreLevel && storePage && GuideData::GuideStore() == 0) {
+    GameData::AddDiam(kStoreGems);
+    GuideController::Instance().ShowStoreGuide();
+  }
   if (level >= kHeroLevel && GuideData::GuideHero() == 0) {
     const std::vector<int> commanders = CommonderModel::Instance().GetCommonderId();
     if (!commanders.empty()) GameData::SetCardLevel(commanders.front(), 1, true);

@@ -6,6 +6,8 @@
 #include "data/levels/level_models.h"
 #include "data/save/game_data.h"
 #include "data/save/store_data.h"
+#include "home/guide/guide_controller.h"
+#include "home/guide/guide_data.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/text.h"
@@ -176,6 +178,52 @@ TEST_F(VictoryTest, OnlyANormalLevelMovesOnAndFeedsTheBattlePass) {
     EXPECT_EQ(BattlePassData::Exp() - exp, each.exp);
     EXPECT_EQ(GameData::CurrentLevel(), kLevel + each.levels);
     EXPECT_EQ(GameData::TotalLevel(), kLevel + each.levels);
+  }
+}
+
+TEST_F(VictoryTest, ALessonStartedAtTheHomeScreenPointsAtAButtonThatLeadsOn) {
+  const struct {
+    const char* lesson;
+    int levelWon;
+    void (*arm)(int);
+  } cases[] = {
+      {"battle pass", 2, GuideData::SetGuidePass},
+      {"store", 4, GuideData::SetGuideStore},
+      {"commander", 10, GuideData::SetGuideHero},
+      {"event", 21, GuideData::SetGuideEvent},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.lesson);
+    FinishLessons();
+    each.arm(0);
+    EndedLevel(each.levelWon, 0, VideoMode::None);
+    Counted();
+    driver.Tap("receiveBtn");
+    driver.Frames(2);
+    if (screen) driver.Tap("continueBtn");  // a level that drops a crate shows it first
+    driver.Wait(3);
+    ASSERT_FALSE(screen);
+    // Each press of the one control left to press takes the lesson on, to a new focus or to its end.
+    constexpr int kMostSteps = 8;
+    for (int step = 0; step < kMostSteps && GuideController::HaveGuideMask(); ++step) {
+      const Ref<Node> focused = GuideController::Instance().srcUI;
+      ASSERT_TRUE(focused) << "an overlay with nothing to press";
+      // A card is pressed on its face, a control inside the focused view.
+      Node* press = nullptr;
+      focused->Visit([&press](Node& node) {
+        if (press == nullptr && Driver::PressPoint(node)) press = &node;
+      });
+      ASSERT_NE(press, nullptr) << focused->Path() << " cannot be pressed through the overlay";
+      driver.Tap(press->Path());
+      driver.Wait(1);
+      ASSERT_TRUE(!GuideController::HaveGuideMask() || GuideController::Instance().srcUI != focused)
+          << focused->Path() << " leaves the overlay holding every touch";
+    }
+    EXPECT_FALSE(GuideController::HaveGuideMask());
+    if (GuideController::HaveGuideMask()) GuideController::Instance().ClearGuide();
+    for (Node* page : Driver::FindAll("PopPanel")) page->Destroy();
+    for (Node* page : Driver::FindAll("EventPage")) page->Destroy();
+    driver.Frames(2);
   }
 }
 

@@ -59,7 +59,19 @@ TEST_F(MallShowPanelTest, TheTenCardPackSavesAndTurnsOverEveryCardRepeatsInclude
   EXPECT_TRUE(shown.cardBox->IsActive());
   EXPECT_FALSE(shown.itemBox->IsActive());
 
-  driver.Wait(1.5F);
+  // The faces come once the cards are turned right over, at 0.25 s, and not as they first pass edge-on, at 0.15 s.
+  const Sprite back = Sprite::Load("Atlas/Draws/card_back");
+  const auto faces = [&shown, &back] {
+    int count = 0;
+    for (Node* slot : shown.cardBox->Children()) count += slot->Require<Image>().sprite != back ? 1 : 0;
+    return count;
+  };
+  driver.Wait(0.2F);
+  EXPECT_EQ(faces(), 0);
+  driver.Wait(0.1F);
+  EXPECT_EQ(faces(), 10);
+
+  driver.Wait(1.2F);
   for (Node* slot : shown.cardBox->Children()) {
     EXPECT_EQ(slot->LocalScale().x, 1);
     EXPECT_EQ(slot->Children().front()->LocalScale().x, 1);

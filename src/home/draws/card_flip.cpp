@@ -12,24 +12,32 @@ Tween Turn(Node& card, float degrees, float seconds) {
 
 }  // namespace
 
-void CardFlip::Play(Callback<> fillFace, Callback<> settled) {
+void CardFlip::Play(Callback<> fillFace, Callback<> settled, FillAt fillAt) {
   Node& card = GetNode();
   Tween::StopAll(card);
   card.SetLocalScale(0);
   Tween::Scale(card, kGrownScale, kGrowSeconds).Unscaled();
+  const bool fillEdgeOn = fillAt == FillAt::EdgeOn;
   Turn(card, kEdgeOn, kEdgeOnSeconds)
-      .Then({this, [&card, fillFace = std::move(fillFace), settled = std::move(settled)] {
+      .Then({this, [this, &card, fillEdgeOn, fillFace = std::move(fillFace), settled = std::move(settled)] {
                Turn(card, kHalfTurn, kHalfTurnSeconds)
                    .Then(
-                       {&card, [&card, settled] {
+                       {this, [this, &card, fillEdgeOn, fillFace, settled] {
+                          if (!fillEdgeOn) {
+                            fillFace();
+                            // Filled while its far side shows, the face is mirrored before this frame is drawn.
+                            KeepFaceReadable();
+                          }
                           Turn(card, kEdgeOn, kEdgeOnSeconds).Then({&card, [&card] { Turn(card, 0, kFaceUpSeconds); }});
                           Tween::Scale(card, 1, kShrinkSeconds).Unscaled().Then(settled);
                         }});
-               fillFace();
+               if (fillEdgeOn) fillFace();
              }});
 }
 
-void CardFlip::OnFrame() {
+void CardFlip::OnFrame() { KeepFaceReadable(); }
+
+void CardFlip::KeepFaceReadable() {
   if (!face) return;
   // The far side faces the screen when the card's own forward points toward the viewer.
   const bool farSide = (GetNode().LocalRotation() * kForward).z < 0;

@@ -20,16 +20,19 @@ class CardFlip : public Component {
   static constexpr float kEdgeOn = 90;
   static constexpr float kHalfTurn = 180;
 
+  /// When the face is filled: as the card passes edge-on on its way over, or once it shows its far side in full.
+  enum class FillAt { EdgeOn, FarSide };
+
   // Set by the template.
   Ref<Node> face;  ///< what is drawn on the card's face, over its background
 
-  /// `fillFace` runs as the card passes edge-on for the first time, `settled` when it is back at its own size.
-  void Play(Callback<> fillFace, Callback<> settled);
+  /// `fillFace` runs at `fillAt` on the way over, `settled` when the card is back at its own size.
+  void Play(Callback<> fillFace, Callback<> settled, FillAt fillAt = FillAt::EdgeOn);
 
   void OnFrame() override;
 
  private:
-  float Turned() const;
+  void KeepFaceReadable();
 };
 
 }  // namespace ink

@@ -53,7 +53,8 @@ void MallShowPanel::ShowCard() {
       picture.SetLocalScale(1);
       picture.Require<Image>().sprite = atlas.Get(card.IconName);
     };
-    slot.Require<CardFlip>().Play({&slot, fill}, {});
+    // A pack's cards show their faces only once turned right over, where the single draw's shows as it turns.
+    slot.Require<CardFlip>().Play({&slot, fill}, {}, CardFlip::FillAt::FarSide);
     SaveDrawnCard(card.CardId);
   }
 }

@@ -41,9 +41,10 @@ void BuildGetCardPanel(Node& root) {
   pop.block->SetActive(false);
 
   AddHalo(page, kCardY);
-  // The buttons come before the card, which passes over them while it is grown.
-  pop.closeBtn = AddButton(page, "closeBtn", At(0, -320, 300, 112), Hue::Green, "result_claim");
-  Button& more = AddButton(page, "freeMoreBtn", At(0, -455, 340, 112), Hue::Blue, "");
+  // The buttons come before the card, which passes over them while it is grown. Both stay above the home screen's
+  // bottom bar (its battle button comes up to 456 below the middle), which would otherwise show under the dimming.
+  pop.closeBtn = AddButton(page, "closeBtn", At(0, -275, 300, 112), Hue::Green, "result_claim");
+  Button& more = AddButton(page, "freeMoreBtn", At(0, -400, 340, 104), Hue::Blue, "");
   AddIcon(more.GetNode(), "videoIcon", At(kLeftSide, 52, 6, 64, 64), "video");
   AddCaption(more.GetNode(), "Text", Fill(90, 10, 18, 20), "ui_draw_one_more", {.size = 34});
   pop.freeMoreBtn = more;

@@ -24,8 +24,9 @@ constexpr Vec2 kHandRest{16, -58};
 constexpr float kHandLift = 26;
 constexpr float kTapSeconds = 1.2F;
 constexpr float kDialogHeight = 170;
-/// The drag hint: a stroke of dots that the finger draws across the ground, on the enemies' side of the headquarters.
-constexpr float kStrokeY = 260;
+/// The drag hint: a stroke of dots that the finger draws across the ground, on the enemies' side of the headquarters,
+/// high enough that the hand hanging below it stays clear of the headquarters' health bar.
+constexpr float kStrokeY = 330;
 constexpr float kStrokeHalf = 210;
 constexpr int kStrokeDots = 8;
 constexpr float kDrawSeconds = 1.4F;

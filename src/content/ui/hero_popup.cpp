@@ -9,6 +9,8 @@
 namespace ink::content {
 namespace {
 
+constexpr float kActionsRise = 96;  ///< the bottom buttons' middle above the screen's foot
+
 /// The night behind the preview, a shade lighter toward the stage.
 constexpr Color kBackdrop = Color::Hex(0x0e1528);
 constexpr Color kGold = Color::Hex(0xffd23f);
@@ -122,12 +124,13 @@ void BuildHeroPopup(Node& root) {
   pop.sourceDesText = AddLabel(source, "sourceDesText", Fill(20, 6, 20, 10), {.size = 28, .color = kGold});
   des.SetActive(false);
 
-  // The actions along the bottom; the store's takes their place for a commander not yet owned.
-  Button& equip = AddIconButton(page, "equipBtn", At(kBottom, -176, 112, 320, 128), "Texture/equipbutton");
+  // The actions along the bottom, low enough that the price badge on the upgrade button clears the info panel; the
+  // store's takes their place for a commander not yet owned.
+  Button& equip = AddIconButton(page, "equipBtn", At(kBottom, -176, kActionsRise, 320, 128), "Texture/equipbutton");
   pop.stateText = AddLabel(equip.GetNode(), "stateText", Fill(18, 6, 18, 18), {.size = 38});
   pop.equipBtn = equip;
 
-  Button& upgrade = AddIconButton(page, "upGradeBtn", At(kBottom, 176, 112, 320, 128), "Texture/unupgradebutton");
+  Button& upgrade = AddIconButton(page, "upGradeBtn", At(kBottom, 176, kActionsRise, 320, 128), "Texture/unupgradebutton");
   AddCaption(upgrade.GetNode(), "Text", Fill(18, 6, 18, 18), "ui_cardinfo_upgrade", {.size = 38, .wrap = true});
   // The price sits on the button's top edge, in a badge that goes with it at the last level.
   Node& price = AddPanel(upgrade.GetNode(), "price", At(kTop, 0, 4, 180, 54), "pill").GetNode();
@@ -135,7 +138,7 @@ void BuildHeroPopup(Node& root) {
   pop.coinCostText = AddLabel(price, "coinCostText", Fill(52, 4, 14, 8), {.size = 30});
   pop.upGradeBtn = upgrade;
 
-  Button& mall = AddButton(page, "mallBtn", At(kBottom, 0, 112, 460, 128), Hue::Amber, "ui_cardinfo_gotostore");
+  Button& mall = AddButton(page, "mallBtn", At(kBottom, 0, kActionsRise, 460, 128), Hue::Amber, "ui_cardinfo_gotostore");
   pop.mallBtn = mall;
   mall.SetActive(false);
 }

@@ -130,7 +130,8 @@ void BuildHeroPopup(Node& root) {
   pop.stateText = AddLabel(equip.GetNode(), "stateText", Fill(18, 6, 18, 18), {.size = 38});
   pop.equipBtn = equip;
 
-  Button& upgrade = AddIconButton(page, "upGradeBtn", At(kBottom, 176, kActionsRise, 320, 128), "Texture/unupgradebutton");
+  Button& upgrade =
+      AddIconButton(page, "upGradeBtn", At(kBottom, 176, kActionsRise, 320, 128), "Texture/unupgradebutton");
   AddCaption(upgrade.GetNode(), "Text", Fill(18, 6, 18, 18), "ui_cardinfo_upgrade", {.size = 38, .wrap = true});
   // The price sits on the button's top edge, in a badge that goes with it at the last level.
   Node& price = AddPanel(upgrade.GetNode(), "price", At(kTop, 0, 4, 180, 54), "pill").GetNode();
@@ -138,7 +139,8 @@ void BuildHeroPopup(Node& root) {
   pop.coinCostText = AddLabel(price, "coinCostText", Fill(52, 4, 14, 8), {.size = 30});
   pop.upGradeBtn = upgrade;
 
-  Button& mall = AddButton(page, "mallBtn", At(kBottom, 0, kActionsRise, 460, 128), Hue::Amber, "ui_cardinfo_gotostore");
+  Button& mall =
+      AddButton(page, "mallBtn", At(kBottom, 0, kActionsRise, 460, 128), Hue::Amber, "ui_cardinfo_gotostore");
   pop.mallBtn = mall;
   mall.SetActive(false);
 }

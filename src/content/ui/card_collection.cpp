@@ -79,33 +79,24 @@ CardFace BuildCardFace(Node& root, CardView& view, Vec2 size, const FaceNames& n
   return {picture, background, levelFrame, face};
 }
 
-/// The veil, the lock and the words of a card not owned; the level to clear only where the view has one.
-struct LockParts {
-  Node& lockMask;
-  Node& lockIcon;
-  Text& levelLock;
-  Node* lockText = nullptr;
-  Text* lockLevelText = nullptr;
-};
-
-LockParts BuildLock(Node& face, Vec2 size, bool byLevel) {
+/// The veil, the lock and the words of a card not owned, with the level to clear where the view has one, and the
+/// new-card dot.
+void BuildLock(Node& face, Vec2 size, bool byLevel, GridCardView& view) {
   // The words lie on the veil, so that they go with it once the card is owned.
   Image& veil = AddPanel(face, "lockMask", Fill(), "Atlas/Cards/ColorBG_0");
   veil.color = kLockVeil;
-  Node& icon = AddIcon(face, "lockIcon", At(0, 44, 56, 66), "lock").GetNode();
+  view.lockMask = veil.GetNode();
+  view.lockIcon = AddIcon(face, "lockIcon", At(0, 44, 56, 66), "lock").GetNode();
   // Two short lines fit where one long one would not.
-  Text& words = AddLabel(veil.GetNode(), "LevelLock", At(kBottom, 0, byLevel ? 84 : 60, size.x - 10, 54),
-                         {.size = 22, .color = kMuted, .wrap = true});
-  LockParts parts{veil.GetNode(), icon, words};
+  view.LevelLock = AddLabel(veil.GetNode(), "LevelLock", At(kBottom, 0, byLevel ? 84 : 60, size.x - 10, 54),
+                            {.size = 22, .color = kMuted, .wrap = true});
   if (byLevel) {
     Node& pill = AddPanel(veil.GetNode(), "lockText", At(kBottom, 0, 34, size.x - 26, 42), "pill").GetNode();
-    parts.lockText = &pill;
-    parts.lockLevelText = &AddLabel(pill, "lockLevelText", Fill(8, 2, 8, 6), {.size = 24, .color = kGold});
+    view.lockText = pill;
+    view.lockLevelText = AddLabel(pill, "lockLevelText", Fill(8, 2, 8, 6), {.size = 24, .color = kGold});
   }
-  return parts;
+  view.newRed = AddIcon(face, "newRed", At(kTopRight, -10, -10, 36, 36), "red_dot").GetNode();
 }
-
-Node& AddNewDot(Node& face) { return AddIcon(face, "newRed", At(kTopRight, -10, -10, 36, 36), "red_dot").GetNode(); }
 
 void BuildTroopCard(Node& root) {
   Put(root, At(0, 0, kGridCard.x, kGridCard.y));
@@ -114,13 +105,7 @@ void BuildTroopCard(Node& root) {
   view.Icon = face.picture;
   view.ColorBG = face.background;
   view.ColorImg = face.levelFrame;
-  const LockParts lock = BuildLock(face.face, kGridCard, true);
-  view.lockMask = lock.lockMask;
-  view.lockIcon = lock.lockIcon;
-  view.LevelLock = lock.levelLock;
-  view.lockText = lock.lockText;
-  view.lockLevelText = lock.lockLevelText;
-  view.newRed = AddNewDot(face.face);
+  BuildLock(face.face, kGridCard, true, view);
 }
 
 void BuildHeroCard(Node& root) {
@@ -130,11 +115,7 @@ void BuildHeroCard(Node& root) {
   view.Icon = face.picture;
   view.ColorBG = face.background;
   view.ColorImg = face.levelFrame;
-  const LockParts lock = BuildLock(face.face, kGridCard, false);
-  view.lockMask = lock.lockMask;
-  view.lockIcon = lock.lockIcon;
-  view.LevelLock = lock.levelLock;
-  view.newRed = AddNewDot(face.face);
+  BuildLock(face.face, kGridCard, false, view);
 }
 
 /// A base card of the base tab, with its picture fixed here.
@@ -147,13 +128,7 @@ void AddBaseCard(Node& grid, int cardId) {
     face.picture.sprite = view.atlas.Get(card->IconName);
   view.ColorBG = face.background;
   view.Color = face.levelFrame;
-  const LockParts lock = BuildLock(face.face, kGridCard, true);
-  view.lockMask = lock.lockMask;
-  view.lockIcon = lock.lockIcon;
-  view.LevelLock = lock.levelLock;
-  view.lockText = lock.lockText;
-  view.lockLevelText = lock.lockLevelText;
-  view.newRed = AddNewDot(face.face);
+  BuildLock(face.face, kGridCard, true, view);
 }
 
 template <class Slot>

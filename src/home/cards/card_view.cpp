@@ -99,23 +99,23 @@ void CardView::ShowRarity(Image& background, Image& levelFrame, int rarity) cons
   levelFrame.sprite = atlas.Get(fmt::format("Color_{}", rarity));
 }
 
-void CardView::ShowOwnership(bool owned, Node& levelFrame, Node& lockMask, Node& lockIcon) {
+void GridCardView::ShowOwnership(bool owned, Node& levelFrame) {
   Frame->SetActive(owned);
   levelFrame.SetActive(owned);
-  lockMask.SetActive(!owned);
-  lockIcon.SetActive(!owned);
+  lockMask->SetActive(!owned);
+  lockIcon->SetActive(!owned);
   if (!owned) isCanUpLevel = false;
 }
 
-void CardView::ShowLockWords(int id, Text& levelLock, Node* lockText, Text* lockLevelText) const {
+void GridCardView::ShowLockWords(int id) const {
   const LocalizationControl& texts = LocalizationControl::Instance();
-  texts.SetTextFont(&levelLock);
-  const bool byLevel = lockLevelText != nullptr && CardRules::IsLockedByLevel(id);
-  levelLock.text = texts.GetString(byLevel ? "ui_units_cards_locked" : "ui_units_cards_tobefound");
-  if (lockText != nullptr) lockText->SetActive(byLevel);
-  if (lockLevelText == nullptr) return;
+  texts.SetTextFont(LevelLock.Get());
+  const bool byLevel = lockLevelText && CardRules::IsLockedByLevel(id);
+  LevelLock->text = texts.GetString(byLevel ? "ui_units_cards_locked" : "ui_units_cards_tobefound");
+  if (lockText) lockText->SetActive(byLevel);
+  if (!lockLevelText) return;
   lockLevelText->SetActive(byLevel);
-  texts.SetTextFont(lockLevelText);
+  texts.SetTextFont(lockLevelText.Get());
   // The level to clear is the one before the lock level.
   lockLevelText->text = texts.Format("ui_battle_result_wave", {fmt::format("{}", CardRules::LockLevel(id) - 1)});
 }

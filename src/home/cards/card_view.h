@@ -85,12 +85,6 @@ class CardView : public Component {
   void ShowProgress(int copies, int cost);
   /// The background "ColorBG_" and the level frame "Color_" of a rarity, from the view's atlas.
   void ShowRarity(Image& background, Image& levelFrame, int rarity) const;
-  /// An owned card shows its progress frame and its level frame; one not owned its lock's mask and icon instead,
-  /// and its arrow stops.
-  void ShowOwnership(bool owned, Node& levelFrame, Node& lockMask, Node& lockIcon);
-  /// The words on a card not owned: until the player reaches its lock level, "locked" over the level to clear;
-  /// after that, "to be found". The commanders have no lock level and pass no level texts.
-  void ShowLockWords(int id, Text& levelLock, Node* lockText, Text* lockLevelText) const;
   /// An owned card moves in front of those not owned, behind the owned ones that come before it in the list.
   void GatherInFront();
   /// Points a lesson at the view once it has settled: first in its grid when `moveFirst`, and with the page's scroll
@@ -99,6 +93,29 @@ class CardView : public Component {
 
  private:
   float bobHeight;
+};
+
+/// A card of the collection's grids: until it is owned a veil with a lock and words lie over it, and once owned a dot
+/// may say that it is new.
+class GridCardView : public CardView {
+ public:
+  // Set by the template. Only a view whose card has a lock level has the level to clear.
+  Ref<Node> lockMask;
+  Ref<Node> lockIcon;
+  Ref<Node> newRed;
+  Ref<Text> LevelLock;
+  Ref<Node> lockText;
+  Ref<Text> lockLevelText;
+
+ protected:
+  using CardView::CardView;
+
+  /// An owned card shows its progress frame and its level frame; one not owned its lock's veil and icon instead,
+  /// and its arrow stops.
+  void ShowOwnership(bool owned, Node& levelFrame);
+  /// The words on a card not owned: until the player reaches its lock level, "locked" over the level to clear;
+  /// after that, "to be found". A view without the level texts always says "to be found".
+  void ShowLockWords(int id) const;
 };
 
 }  // namespace ink

@@ -54,12 +54,12 @@ void HeroCard::UpdateUI() {
   }
   ShowLevelAndPower(level, state.power);
   const bool owned = level != 0;
-  ShowOwnership(owned, ColorImg->GetNode(), *lockMask, *lockIcon);
+  ShowOwnership(owned, ColorImg->GetNode());
   if (owned) {
     GatherInFront();
     ShowProgress(count, state.copyCost);
   } else {
-    ShowLockWords(ID, *LevelLock, nullptr, nullptr);
+    ShowLockWords(ID);
   }
   newRed->SetActive(owned && GameData::GetShowCardcount(ID) == 0);
   if (owned && GuideData::GuideHero() == kLessonStep) {

@@ -21,22 +21,18 @@ void OpenCommanderPopup(const CommanderCardState& state, bool locked);
 
 /// A commander in the collection's grid. One not owned only says that it is still to be found; a tap opens it up close
 /// either way.
-class HeroCard : public CardView {
+class HeroCard : public GridCardView {
  public:
   static constexpr float kBob = 0.2F;
   /// The step of the commander lesson at which it points at an owned commander.
   static constexpr int kLessonStep = 2;
 
-  HeroCard() : CardView(kBob) {}
+  HeroCard() : GridCardView(kBob) {}
 
   // Set by the template.
-  Ref<Node> lockMask;
-  Ref<Node> lockIcon;
   Ref<Image> Icon;
   Ref<Image> ColorBG;
   Ref<Image> ColorImg;
-  Ref<Node> newRed;
-  Ref<Text> LevelLock;
   /// Set by the grid that makes the view.
   int ID = 0;
 

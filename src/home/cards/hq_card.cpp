@@ -24,11 +24,11 @@ void HQCard::UpdateUI() {
   ShowRarity(*ColorBG, *Color, rar);
   ShowLevelAndPower(level, baseCardUpgradeVO.Power);
   const bool owned = level != 0;
-  ShowOwnership(owned, Color->GetNode(), *lockMask, *lockIcon);
+  ShowOwnership(owned, Color->GetNode());
   if (owned) {
     ShowProgress(count, baseCardUpgradeVO.CardLevelupRequires);
   } else {
-    ShowLockWords(CardId, *LevelLock, lockText.Get(), lockLevelText.Get());
+    ShowLockWords(CardId);
   }
   newRed->SetActive(owned && GameData::GetShowCardcount(CardId) == 0);
 }

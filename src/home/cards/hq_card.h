@@ -7,22 +7,16 @@ namespace ink {
 
 /// A base card on the collection's base tab (the headquarters, a fixed defence or the ink card), fixed there by its
 /// template with its picture. It shows a dot until its pop-up has been closed once while owned.
-class HQCard : public CardView {
+class HQCard : public GridCardView {
  public:
   static constexpr float kBob = 0.16F;
 
-  HQCard() : CardView(kBob) {}
+  HQCard() : GridCardView(kBob) {}
 
   // Set by the template.
-  Ref<Node> lockMask;
-  Ref<Node> lockIcon;
   Ref<Image> ColorBG;
   Ref<Image> Color;
-  Ref<Node> newRed;
   int CardId = 0;
-  Ref<Text> lockLevelText;
-  Ref<Node> lockText;
-  Ref<Text> LevelLock;
 
   BaseCardUpgradeVO baseCardUpgradeVO;
   int rar = 0;

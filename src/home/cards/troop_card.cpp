@@ -32,12 +32,12 @@ void TroopCard::UpdateUI() {
   }
   ShowLevelAndPower(level, troopCardUpgradeVO.Power);
   const bool owned = level != 0;
-  ShowOwnership(owned, ColorImg->GetNode(), *lockMask, *lockIcon);
+  ShowOwnership(owned, ColorImg->GetNode());
   if (owned) {
     GatherInFront();
     ShowProgress(count, troopCardUpgradeVO.CardLevelupRequires);
   } else {
-    ShowLockWords(ID, *LevelLock, lockText.Get(), lockLevelText.Get());
+    ShowLockWords(ID);
   }
   newRed->SetActive(false);
   if (owned) ShowLessons();

@@ -7,22 +7,16 @@ namespace ink {
 
 /// A troop card in the collection's grid: its picture, its level or power and its progress once owned; its lock and
 /// the level that opens it before. A tap opens the card up close, or says from which level a locked card is found.
-class TroopCard : public CardView {
+class TroopCard : public GridCardView {
  public:
   static constexpr float kBob = 0.2F;
 
-  TroopCard() : CardView(kBob) {}
+  TroopCard() : GridCardView(kBob) {}
 
   // Set by the template.
-  Ref<Node> lockMask;
-  Ref<Node> lockIcon;
   Ref<Image> Icon;
   Ref<Image> ColorBG;
   Ref<Image> ColorImg;
-  Ref<Node> newRed;
-  Ref<Text> lockLevelText;
-  Ref<Node> lockText;
-  Ref<Text> LevelLock;
   /// Set by the grid that makes the view.
   int ID = 0;
 

@@ -209,10 +209,7 @@ TEST_F(VictoryTest, ALessonStartedAtTheHomeScreenPointsAtAButtonThatLeadsOn) {
       const Ref<Node> focused = GuideController::Instance().srcUI;
       ASSERT_TRUE(focused) << "an overlay with nothing to press";
       // A card is pressed on its face, a control inside the focused view.
-      Node* press = nullptr;
-      focused->Visit([&press](Node& node) {
-        if (press == nullptr && Driver::PressPoint(node)) press = &node;
-      });
+      Node* press = PressableWithin(*focused);
       ASSERT_NE(press, nullptr) << focused->Path() << " cannot be pressed through the overlay";
       driver.Tap(press->Path());
       driver.Wait(1);

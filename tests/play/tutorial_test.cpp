@@ -86,14 +86,8 @@ TEST_F(Tutorial, TheFirstDrawIsEquippedUsedAndUpgradedByTouch) {
     const Ref<Node> focused = GuideController::Instance().srcUI;
     ASSERT_TRUE(focused) << "waiting for " << expected;
     EXPECT_TRUE(focused->Path().ends_with(expected)) << focused->Path();
-    Node* target = focused.Get();
-    if (!Driver::PressPoint(*target)) {
-      for (Node* child : target->Children()) {
-        if (Driver::PressPoint(*child)) target = child;
-      }
-    }
-    const auto point = Driver::PressPoint(*target);
-    ASSERT_TRUE(point) << focused->Path() << " cannot be pressed";
+    Node* target = PressableWithin(*focused);
+    ASSERT_NE(target, nullptr) << focused->Path() << " cannot be pressed";
     driver.Tap(target->Path());
     driver.Wait(1);
   };
@@ -188,16 +182,12 @@ TEST(TutorialCommander, TheFirstCommanderIsEquippedByTouchFromAboveThePreview) {
   for (const std::string_view step : {"tRoopButton", "heroTagBtn", "HeroCard", "equipBtn"}) {
     SCOPED_TRACE(step);
     ASSERT_TRUE(GuideController::HaveGuideMask());
-    Ref<Node> focused = GuideController::Instance().srcUI;
+    const Ref<Node> focused = GuideController::Instance().srcUI;
     ASSERT_TRUE(focused);
     EXPECT_TRUE(focused->Path().ends_with(step)) << focused->Path();
-    if (!Driver::PressPoint(*focused)) {
-      for (Node* child : focused->Children()) {
-        if (Driver::PressPoint(*child)) focused = *child;
-      }
-    }
-    ASSERT_TRUE(Driver::PressPoint(*focused)) << focused->Path() << " cannot be pressed";
-    driver.Tap(focused->Path());
+    Node* target = PressableWithin(*focused);
+    ASSERT_NE(target, nullptr) << focused->Path() << " cannot be pressed";
+    driver.Tap(target->Path());
     driver.Wait(1.5F);
   }
   EXPECT_EQ(GameData::HeroBattleCard(), captain);

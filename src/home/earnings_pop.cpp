@@ -35,11 +35,6 @@ constexpr std::string_view kRateKey = "ui_pop_idlereward_output";
 /// Significant digits of the coin rate: what a float holds, so that 194.4 does not show as 194.40001.
 constexpr int kRateDigits = 6;
 
-HomeUI* Home() {
-  const Ref<MainCanvas> canvas = MainCanvas::Instance();
-  return canvas && canvas->homeUI ? canvas->homeUI.Get() : nullptr;
-}
-
 }  // namespace
 
 void EarningsPop::OnFirstFrame() {
@@ -110,7 +105,7 @@ void EarningsPop::ReceiveClick(int times) {
   if (claimed || videoPending) return;
   claimed = true;
   const int now = PluginManager::Instance().UnixTimeFrom1970();
-  HomeUI* home = Home();
+  HomeUI* home = HomeUI::Current();
   const Vec3 from = receiveBtn->GetNode().Position();
   bool paid = false;
   if (curCoin > 0) {
@@ -160,7 +155,7 @@ void EarningsPop::OnVideo(bool watched) {
 }
 
 void EarningsPop::CloseClick() {
-  if (HomeUI* home = Home()) home->UpdateUI();
+  if (HomeUI* home = HomeUI::Current()) home->UpdateUI();
   GetNode().Destroy();
 }
 

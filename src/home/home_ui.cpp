@@ -42,6 +42,7 @@
 #include "sdk/zo_manager.h"
 #include "sdk/zo_names.h"
 #include "sdk/zo_push_item_limit.h"
+#include "store/goods/gem_pack.h"
 #include "store/pass/battle_pass_manager.h"
 
 namespace ink {
@@ -68,8 +69,6 @@ constexpr int kPassButtonAfter = 1;
 constexpr int kStoreOpensAt = 5;
 constexpr float kLockedStoreShade = 0.6F;
 /// The gem offer's free pack comes every so many packs, and only so many gem packs are sold a day.
-constexpr int kFreeGemPackEvery = 6;
-constexpr int kGemPacksADay = 30;
 
 /// Base cards, troop cards and commanders whose upgrade lights the card button's dot, in the order they are looked at.
 constexpr int kBaseCards[] = {2001, 2002, 2003};
@@ -146,10 +145,8 @@ void HomeUI::ShowPush() {
 
 void HomeUI::ShowAddDiam() {
   // Either a video pays for gems, or the next gem pack is the store's free one.
-  const int bought = StoreData::NormalDiamBuyCount();
-  const bool freePackNext = bought >= 1 && (bought + 1) % kFreeGemPackEvery == 0;
-  addDiamBtn->SetActive((ZOManager::Instance().IsADReady(ZoVideoStr::shop_mfzs) || freePackNext) &&
-                        StoreData::NormalDiamTodayBuyCount() < kGemPacksADay);
+  addDiamBtn->SetActive((ZOManager::Instance().IsADReady(ZoVideoStr::shop_mfzs) || GemPack::NextIsGift()) &&
+                        !GemPack::SoldOutToday());
 }
 
 void HomeUI::OnDisabled() {
@@ -229,6 +226,11 @@ void HomeUI::ShowTreasure() {
   IdleButton->SetActive(open);
 }
 
+HomeUI* HomeUI::Current() {
+  const Ref<MainCanvas> canvas = MainCanvas::Instance();
+  return canvas && canvas->homeUI ? canvas->homeUI.Get() : nullptr;
+}
+
 void HomeUI::ShowCoinAnim(Vec3 pos) { CollectEffect::CollectCoin(pos, coinTrans->Position(), kCoinIcons); }
 
 void HomeUI::ShowDiamAnim(Vec3 pos) { ShowDiamAnim(pos, kGemIcons); }
@@ -288,9 +290,7 @@ void HomeUI::buyCardsClick() {
 
 void HomeUI::OpenCardPack(bool byVideo) {
   GameData::SetBuyCount(GameData::BuyCount() + 1);
-  auto& draw = Make<GetCardPanel>("UI/GetCardPanel", &MainCanvas::Instance()->GetNode());
-  draw.getCardType = Enums::GetCardType::Buy;
-  draw.showFree = true;
+  GetCardPanel::Open(Enums::GetCardType::Buy, true);
   UpdateUI();
   if (byVideo) PluginManager::Instance().Event_AdsPos(kCardPackEvent);
   PluginManager::Instance().CustomEvent(kCardPackEvent);

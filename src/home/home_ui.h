@@ -60,6 +60,9 @@ class HomeUI : public Component {
   void ShowTreasure();
   /// Twenty coins fly from a point of the canvas's world to the coin counter.
   void ShowCoinAnim(Vec3 pos);
+  /// The home screen of the root canvas; null while there is none.
+  static HomeUI* Current();
+
   void ShowDiamAnim(Vec3 pos);
   void ShowDiamAnim(Vec3 pos, int count);
   void ShowTreasureAnim(Vec3 pos, int type);

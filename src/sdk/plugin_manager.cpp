@@ -119,6 +119,10 @@ void PluginManager::OnIDFA(std::string_view text) {
 
 int PluginManager::Count(std::string_view key) { return KeyValueStore::Instance().GetInt(key); }
 
-void PluginManager::SetCount(std::string_view key, int value) { KeyValueStore::Instance().SetInt(key, value); }
+// A counter reaches the disk in the frame that moves it, as a watched video or a purchase must not be lost.
+void PluginManager::SetCount(std::string_view key, int value) {
+  KeyValueStore::Instance().SetInt(key, value);
+  KeyValueStore::Instance().Save();
+}
 
 }  // namespace ink

@@ -57,7 +57,7 @@ class PluginManager : public Component {
   bool IsPurchaseCached(std::string_view id) const;
   void PurchasedUltimatePack(bool isRestore);
 
-  // The videos watched toward each pack. They reach the disk with the next save.
+  // The videos watched toward each pack. Each reaches the disk in the frame that counts it.
   int BeginPackVideoCount() const { return Count("skin_mfzsCount"); }
   void SetBeginPackVideoCount(int value) { SetCount("skin_mfzsCount", value); }
   int CommanderPackVideoCount() const { return Count("add_energy_mfzsCount"); }

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "battle_ui/main_canvas.h"
 #include "core/audio/audio_manager.h"
 #include "core/localization/localization_control.h"
 #include "core/message_center.h"
@@ -28,6 +29,19 @@ void Take(CardVO& into, const CardVO* drawn) { into = drawn != nullptr ? *drawn 
 void Take(CommonderVO& into, const CommonderVO* drawn) { into = drawn != nullptr ? *drawn : CommonderVO{}; }
 
 }  // namespace
+
+GetCardPanel& GetCardPanel::Open(Enums::GetCardType type, bool showFree) {
+  auto& draw = Make<GetCardPanel>("UI/GetCardPanel", &MainCanvas::Instance()->GetNode());
+  draw.getCardType = type;
+  draw.showFree = showFree;
+  return draw;
+}
+
+GetCardPanel& GetCardPanel::OpenCard(int id) {
+  auto& draw = Make<GetCardPanel>("UI/GetCardPanel", &MainCanvas::Instance()->GetNode());
+  if (const CardVO* card = CardModel::Instance().GetCardById(id)) draw.totleCard = *card;
+  return draw;
+}
 
 bool GetCardPanel::ShowsCommander() const {
   return getCardType == Type::heroPool || getCardType == Type::commanderPackPool;

@@ -33,6 +33,11 @@ class GetCardPanel : public PopupBase {
   static constexpr const char* kSound = "Sound/BuyCard";
   static constexpr const char* kBurst = "vxf/starblast_";
 
+  /// Opens a draw from a pool under the root canvas.
+  static GetCardPanel& Open(Enums::GetCardType type, bool showFree = false);
+  /// Opens the reveal of one fixed card under the root canvas.
+  static GetCardPanel& OpenCard(int id);
+
   // Set by the template.
   Ref<Text> nameText;
   Ref<Text> titleText;

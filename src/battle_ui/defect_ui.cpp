@@ -6,16 +6,19 @@
 #include "battle/fight_manager.h"
 #include "battle/units/stronghold_entity.h"
 #include "battle_ui/lucky_slider.h"
+#include "battle_ui/main_canvas.h"
 #include "core/localization/localization_control.h"
 #include "core/math/math_util.h"
 #include "data/levels/level_models.h"
 #include "data/save/game_data.h"
 #include "data/save/store_data.h"
+#include "platform/scene/template.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
 #include "sdk/ab_test.h"
 #include "sdk/plugin_manager.h"
 #include "sdk/zo_manager.h"
+#include "store/offers/no_ads_pop.h"
 
 namespace ink {
 
@@ -90,8 +93,9 @@ void DefectUI::ReceiveClick() {
   GetNode().Destroy();
   const int level = GameData::CurrentLevel();
   if (level >= kFirstAdvertLevel && !PluginManager::Instance().HasPurchasedNoAds()) {
-    // The no-ads offer that the switch `adsAlert` would open here is never switched on in this game.
-    if (!(PluginManager::Instance().IsCanShowInterstitial() && ABTest::FixedConfig().adsAlert == 1)) {
+    if (PluginManager::Instance().IsCanShowInterstitial() && ABTest::FixedConfig().adsAlert == 1) {
+      Make(NoADSPop::kPath, &MainCanvas::Instance()->GetNode());
+    } else {
       PluginManager::Instance().ShowInterstitialAdByTime();
     }
   }

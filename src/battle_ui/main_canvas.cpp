@@ -40,6 +40,9 @@
 #include "platform/ui/text.h"
 #include "sdk/plugin_manager.h"
 #include "sdk/zo_channel.h"
+#include "sdk/zo_manager.h"
+#include "store/goods/bundle.h"
+#include "store/offers/begin_pack_pop.h"
 
 namespace ink {
 namespace {
@@ -95,6 +98,7 @@ void MainCanvas::OnWake() {
 
 void MainCanvas::OnFirstFrame() {
   UpdateUI();
+  homeUI->CheckShowFreeDiam();
   AudioManager::Instance().PlayBgMusic("Sound/BGM");
   paint = std::make_unique<RenderTexture>(IVec2(kPaintSize));
   _rt = paint.get();
@@ -329,8 +333,15 @@ void MainCanvas::UpdateUI() {
 }
 
 void MainCanvas::CheckGuide() {
-  // The beginner pack joins the other branch once its pop-up exists.
-  if (GuideData::GuideCount() != GuideData::kDone) GuideController::Instance().ShowGuide();
+  // From this level on the beginner pack is offered once a day as the game starts, while it is not bought.
+  constexpr int kDailyBeginnerFrom = 26;
+  if (GuideData::GuideCount() != GuideData::kDone) {
+    GuideController::Instance().ShowGuide();
+  } else if (GameData::CurrentLevel() >= kDailyBeginnerFrom && !Bundle::kBeginner.Bought() &&
+             ZOManager::Instance().IsADReady(Bundle::kBeginner.product) && GameData::ShowBegin() == 0) {
+    GameData::SetShowBegin(1);
+    Make(BeginPackPop::kPath, &GetNode());
+  }
 }
 
 void MainCanvas::OnClickSetting() { Make("UI/SettingPop", &GetNode()); }

@@ -1,5 +1,7 @@
 #include "battle_ui/victory_ui.h"
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 
 #include "battle/entity_manager.h"
@@ -25,6 +27,9 @@
 #include "platform/ui/text.h"
 #include "sdk/plugin_manager.h"
 #include "sdk/zo_manager.h"
+#include "store/goods/bundle.h"
+#include "store/offers/begin_pack_pop.h"
+#include "store/offers/commander_pack_pop.h"
 #include "store/pass/battle_pass_data.h"
 #include "store/pass/battle_pass_manager.h"
 #include "store/tasks/task_model.h"
@@ -357,6 +362,19 @@ void VoctoryUI::StartLessons() {
   if (level >= kEventLevel && GuideData::GuideEvent() == 0) GuideController::Instance().ShowEventGuide();
 }
 
+void VoctoryUI::OfferBundles() {
+  // The levels after the win at which each bundle is offered, while it is not bought and its video is ready.
+  constexpr int kBeginnerLevels[] = {6, 16, 26};
+  constexpr int kCommanderLevels[] = {13, 25, 35};
+  const int level = GameData::CurrentLevel();
+  const auto offer = [level](const auto& levels, const Bundle& bundle, const char* path) {
+    if (std::ranges::find(levels, level) == std::end(levels) || bundle.Bought()) return;
+    if (ZOManager::Instance().IsADReady(bundle.product)) Make(path, &MainCanvas::Instance()->GetNode());
+  };
+  offer(kBeginnerLevels, Bundle::kBeginner, BeginPackPop::kPath);
+  offer(kCommanderLevels, Bundle::kCommander, CommanderPackPop::kPath);
+}
+
 void VoctoryUI::CloseLater() {
   block->SetActive(true);
   GetNode().DestroyAfter(sliderDelayTime);
@@ -369,6 +387,7 @@ void VoctoryUI::OnDestroyed() {
   StartLessons();
   MainCanvas::Instance()->ShowNextLevel();
   if (const Ref<StrongholdEntity> headquarters = EntityManager::Instance().strongHold) headquarters->InitStro();
+  OfferBundles();
 }
 
 }  // namespace ink

@@ -86,6 +86,8 @@ class VoctoryUI : public ResultPanel {
   void PayBonusOrEvent(std::int64_t coins, int gems);
   /// The lessons that a win, at the level it reached, offers on the home screen.
   static void StartLessons();
+  /// A bundle offered as the screen closes, at some levels.
+  void OfferBundles();
   void CloseLater();
   void Close();
 

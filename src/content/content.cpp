@@ -19,6 +19,7 @@
 #include "content/ui/hero_popup.h"
 #include "content/ui/home_screen.h"
 #include "content/ui/mode_pages.h"
+#include "content/ui/offers.h"
 #include "content/ui/results.h"
 #include "content/ui/settings.h"
 #include "content/ui/widgets.h"
@@ -35,6 +36,7 @@ void Register(const Build& build) {
   RegisterFightHud();
   RegisterHomeScreen();
   RegisterEarnings();
+  RegisterOffers();
   RegisterResults();
   RegisterBattlePops();
   RegisterChapterMaps();

@@ -43,6 +43,11 @@
 #include "sdk/zo_names.h"
 #include "sdk/zo_push_item_limit.h"
 #include "store/goods/gem_pack.h"
+#include "store/offers/cur_add_coin.h"
+#include "store/offers/cur_add_diam.h"
+#include "store/offers/free_coin_script.h"
+#include "store/offers/ink_pop.h"
+#include "store/offers/video_for_diam_pop.h"
 #include "store/pass/battle_pass_manager.h"
 
 namespace ink {
@@ -107,6 +112,8 @@ void SayIfStoreLocked() {
 
 void SetShade(Image& image, float shade) { image.color = Color(shade, shade, shade, shade); }
 
+FreeCoinScript* Parachute(const Ref<Node>& freeCoin) { return freeCoin ? freeCoin->Get<FreeCoinScript>() : nullptr; }
+
 }  // namespace
 
 void HomeUI::OnFirstFrame() {
@@ -119,6 +126,7 @@ void HomeUI::OnFirstFrame() {
   eventButton->onClick.Connect(this, &HomeUI::EventClick);
   addCoinBtn->onClick.Connect(this, &HomeUI::AddCoin);
   addDiamBtn->onClick.Connect(this, &HomeUI::AddDiam);
+  addInkButton->onClick.Connect(this, &HomeUI::AddInkClick);
   ZOManager& sdk = ZOManager::Instance();
   if (!sdk.reportInMain) {
     sdk.reportInMain = true;
@@ -128,10 +136,11 @@ void HomeUI::OnFirstFrame() {
 }
 
 void HomeUI::OnEnabled() {
+  if (FreeCoinScript* parachute = Parachute(freeCoin)) parachute->FreeCoinCheck();
   if (const Ref<CommanderBox> commander = CommanderBox::Instance()) commander->InitBox();
   ZOManager& sdk = ZOManager::Instance();
   sdk.ShowBanner();
-  sdk.ShowPushItem(true);
+  if (!CheckShowFreeDiam()) sdk.ShowPushItem(true);
   ZoGameEvent::Instance().checkPush.Connect(this, &HomeUI::ShowPush);
   sdk.SetCloseBanner(false);
   ShowAddDiam();
@@ -139,8 +148,15 @@ void HomeUI::OnEnabled() {
 }
 
 void HomeUI::ShowPush() {
-  ZOManager::Instance().ShowPushItem(true);
+  if (!CheckShowFreeDiam()) ZOManager::Instance().ShowPushItem(true);
   ShowAddDiam();
+}
+
+bool HomeUI::CheckShowFreeDiam() {
+  constexpr int kVideosForGems = 5;
+  if (GameData::VideoForDiamCount() < kVideosForGems || GuideController::HaveGuideMask()) return false;
+  // One reward pop-up at most: a second check while it is up opens nothing more.
+  return VideoForDiamPop::Open() || VideoForDiamPop::IsOpen();
 }
 
 void HomeUI::ShowAddDiam() {
@@ -150,6 +166,7 @@ void HomeUI::ShowAddDiam() {
 }
 
 void HomeUI::OnDisabled() {
+  if (FreeCoinScript* parachute = Parachute(freeCoin)) parachute->ResetCoinTimes();
   ZoGameEvent::Instance().checkPush.Disconnect(this);
   if (ZOManager* sdk = ZOManager::Find()) {
     sdk->ShowPushItem(false);
@@ -185,6 +202,8 @@ void HomeUI::UpdateUI() {
   mapBtn->SetActive(bigMap);
   CoinText->text = fmt::format("{}", GameData::Coin());
   DiamText->text = fmt::format("{}", GameData::Diam());
+  FreeCoinScript* parachute = Parachute(freeCoin);
+  if (parachute != nullptr) parachute->ChangeCoin();
 
   const float shade = level < kStoreOpensAt ? kLockedStoreShade : 1;
   SetShade(StoreButton->GetNode().Require<Image>(), shade);
@@ -209,6 +228,7 @@ void HomeUI::UpdateUI() {
   idleGroup->SetAlpha(GloBalModel::Value(Enums::GlobalNum::IdleRewardRemindTime) > away ? 0 : 1);
   ShowTreasure();
   ShowRed();
+  if (parachute != nullptr) parachute->FreeCoinCheck();
 }
 
 void HomeUI::ShowRed() {
@@ -300,9 +320,23 @@ void HomeUI::OpenCardPack(bool byVideo) {
 // The store page and the coin and gem offers join the home screen with the store; until they open, a toast says why.
 void HomeUI::StoreClick() { SayIfStoreLocked(); }
 
-void HomeUI::AddCoin() { SayIfStoreLocked(); }
+void HomeUI::AddCoin() {
+  if (GameData::CurrentLevel() < kStoreOpensAt) {
+    SayIfStoreLocked();
+    return;
+  }
+  Make(CurAddCoin::kPath, &MainCanvas::Instance()->GetNode());
+}
 
-void HomeUI::AddDiam() { SayIfStoreLocked(); }
+void HomeUI::AddDiam() {
+  if (GameData::CurrentLevel() < kStoreOpensAt) {
+    SayIfStoreLocked();
+    return;
+  }
+  Make(CurAddDiam::kPath, &MainCanvas::Instance()->GetNode());
+}
+
+void HomeUI::AddInkClick() { Make(InkPop::kPath, &MainCanvas::Instance()->GetNode()); }
 
 void HomeUI::NoAdsClick() {
   BlockLoading::Show();

@@ -80,6 +80,9 @@ class HomeUI : public Component {
   void StoreClick();
   void AddCoin();
   void AddDiam();
+  void AddInkClick();
+  /// Opens the reward for five videos when it is due and no lesson is on screen; whether it is up.
+  bool CheckShowFreeDiam();
   /// Buys the end of adverts, behind a blocking overlay.
   void NoAdsClick();
   /// The cross-promotion slot, and the gem offer's button, once no pop-up stands in their way.

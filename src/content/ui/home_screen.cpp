@@ -2,6 +2,7 @@
 
 #include "battle_ui/main_canvas.h"
 #include "content/ui/kit/kit.h"
+#include "content/ui/offers.h"
 #include "core/widgets/button_effect.h"
 #include "home/fight_btn_anim.h"
 #include "home/home_ui.h"
@@ -146,15 +147,6 @@ void AddInkButton(Node& home, HomeUI& ui) {
   ui.addInkButton = button;
 }
 
-/// A crate waiting to be opened, in the crate area of the left column; now and then it rattles to be noticed.
-Button& AddCrate(Node& crates, const char* name, const Place& place, const char* sprite) {
-  Button& crate = AddIconButton(crates, name, place, std::string("Atlas/Crates/") + sprite);
-  Node& node = crate.GetNode();
-  node.Add<UiClip>().Animate(node, UiClip::Property::Turn,
-                             {{0, 0}, {0.08F, -9}, {0.16F, 8}, {0.24F, -6}, {0.32F, 4}, {0.4F, 0}, {2.4F, 0}});
-  return crate;
-}
-
 void BuildFlyIcon(Node& root, const char* sprite) {
   Put(root, At(0, 0, kIconSize.x, kIconSize.y));
   AddIcon(root, "icon", Fill(), sprite);
@@ -184,12 +176,12 @@ void AddHomeScreen(Node& canvas, MainCanvas& root) {
   home.battlePassRed = AddDot(home.battlePassBtn->GetNode(), "battlePassRed");
   home.luckySpinBtn = AddSideButton(node, "luckySpinBtn", false, 1, "spin_button", "wheel", "ui_home_spin");
   home.spinRed = AddDot(home.luckySpinBtn->GetNode(), "spinRed");
-  Place crateArea = SideSlot(false, 2, {kColumnWidth, 224});
-  crateArea.position.y -= 48;
+  Place crateArea = SideSlot(false, 2, {kColumnWidth, 330});
+  crateArea.position.y -= 100;
   Node& crates = AddBox(node, "treasureBox", crateArea);
   home.treasureBox = crates;
-  home.normalTreasure = AddCrate(crates, "normalTreasure", At(kTop, 0, -52, 116, 104), "supply crate");
-  home.maxTreasure = AddCrate(crates, "maxTreasure", At(kBottom, 0, 52, 116, 104), "supply crateP");
+  home.normalTreasure = AddCrateSlot(crates, "normalTreasure", At(kTop, 0, -82, kColumnWidth, 164), 1);
+  home.maxTreasure = AddCrateSlot(crates, "maxTreasure", At(kBottom, 0, 82, kColumnWidth, 164), 2);
 
   // The right column: the end of adverts, the idle earnings (unseen until worth a visit) and the event.
   AddSideButton(node, "noAdsBtn", true, 0, "noads_button", "noads", "ui_home_noads")
@@ -210,6 +202,7 @@ void AddHomeScreen(Node& canvas, MainCanvas& root) {
   home.mallRed = AddDot(home.StoreButton->GetNode(), "mallRed");
   home.fightStart = AddMainAction(node, "fightStart", "ui_home_battle", "swords");
   home.mapBtn = AddMainAction(node, "mapBtn", "ui_home_battle", "map");
+  AddFreeCoin(node, home);
 }
 
 void RegisterHomeScreen() {

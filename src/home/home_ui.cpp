@@ -339,6 +339,8 @@ void HomeUI::AddDiam() {
 void HomeUI::AddInkClick() { Make(InkPop::kPath, &MainCanvas::Instance()->GetNode()); }
 
 void HomeUI::NoAdsClick() {
+  // Sold once: a second press, before the button has gone, buys nothing.
+  if (PluginManager::Instance().HasPurchasedNoAds()) return;
   BlockLoading::Show();
   PluginManager::Instance().Purchase(kNoAdsProduct, {this, [](bool bought) {
                                                        BlockLoading::Hide();

@@ -176,12 +176,12 @@ void AddHomeScreen(Node& canvas, MainCanvas& root) {
   home.battlePassRed = AddDot(home.battlePassBtn->GetNode(), "battlePassRed");
   home.luckySpinBtn = AddSideButton(node, "luckySpinBtn", false, 1, "spin_button", "wheel", "ui_home_spin");
   home.spinRed = AddDot(home.luckySpinBtn->GetNode(), "spinRed");
-  Place crateArea = SideSlot(false, 2, {kColumnWidth, 330});
-  crateArea.position.y -= 100;
+  Place crateArea = SideSlot(false, 2, {kColumnWidth, 310});
+  crateArea.position.y -= 84;
   Node& crates = AddBox(node, "treasureBox", crateArea);
   home.treasureBox = crates;
-  home.normalTreasure = AddCrateSlot(crates, "normalTreasure", At(kTop, 0, -82, kColumnWidth, 164), 1);
-  home.maxTreasure = AddCrateSlot(crates, "maxTreasure", At(kBottom, 0, 82, kColumnWidth, 164), 2);
+  home.normalTreasure = AddCrateSlot(crates, "normalTreasure", At(kTop, 0, -77, kColumnWidth, 154), 1);
+  home.maxTreasure = AddCrateSlot(crates, "maxTreasure", At(kBottom, 0, 77, kColumnWidth, 154), 2);
 
   // The right column: the end of adverts, the idle earnings (unseen until worth a visit) and the event.
   AddSideButton(node, "noAdsBtn", true, 0, "noads_button", "noads", "ui_home_noads")

@@ -26,7 +26,7 @@ Button& AddCrateSlot(Node& crates, std::string name, const Place& place, int typ
   node.Require<Image>().color = kClear;
   auto& script = node.Add<TreasureScript>();
   script.type = type;
-  Node& glow = AddIcon(node, "boxBG", At(0, 14, 176, 176), "Atlas/Offers/crate_glow").GetNode();
+  Node& glow = AddIcon(node, "boxBG", At(0, 14, 168, 168), "Atlas/Offers/crate_glow").GetNode();
   script.boxBG = glow;
   Node& crate = AddIcon(node, "icon", At(0, 14, kCrateSize.x, kCrateSize.y),
                         type == TreasureScript::kPrime ? "Atlas/Crates/supply crateP" : "Atlas/Crates/supply crate")
@@ -38,7 +38,7 @@ Button& AddCrateSlot(Node& crates, std::string name, const Place& place, int typ
   script.boxAnim = rattle;
   Node& badge = AddPanel(node, "countBadge", At(kTopRight, -6, -12, 48, 44), "badge_red").GetNode();
   script.countText = AddLabel(badge, "countText", Fill(4, 2, 4, 6), {.size = 28});
-  Node& pill = AddPanel(node, "timePill", At(kBottom, 0, 16, 150, 40), "pill").GetNode();
+  Node& pill = AddPanel(node, "timePill", At(kBottom, 0, 14, 150, 40), "pill").GetNode();
   script.timeText = AddLabel(pill, "timeText", Fill(8, 3, 8, 6), {.size = 24, .color = kAmber});
   return slot;
 }

@@ -68,8 +68,8 @@ void AddVideoMarks(Node& panel, OfferPop& pop, float y) {
 
 /// A red corner badge that says the first purchase pays twice.
 Node& AddFirstBonus(Node& parent, std::string name) {
-  Node& badge = AddPanel(parent, std::move(name), At(kTopRight, -20, -8, 150, 52), "badge_red").GetNode();
-  badge.SetLocalAngles({0, 0, -8});
+  Node& badge = AddPanel(parent, std::move(name), At(kTopLeft, 66, -4, 150, 52), "badge_red").GetNode();
+  badge.SetLocalAngles({0, 0, 8});
   AddCaption(badge, "Text", Fill(10, 3, 10, 9), "ui_pop_firstdouble", {.size = 26});
   return badge;
 }
@@ -85,9 +85,10 @@ PackCard AddPackCard(Node& parent, std::string name, const Place& place, std::st
   Button& button = AddIconButton(parent, std::move(name), place, "well");
   Node& card = button.GetNode();
   AddBobbing(card, "picture", At(kTop, 0, -104, 190, 146), picture);
-  Node& amountRow = AddBox(card, "amountRow", At(kTop, 0, -214, 240, 56));
+  Node& amountRow = AddBox(card, "amountRow", At(kTop, 0, -214, 196, 56));
   AddIcon(amountRow, "currency", At(kLeftSide, 24, 0, 48, 48), currency);
-  Text& amount = AddLabel(amountRow, "amount", Fill(54, 0, 0, 4), {.size = 44, .color = kGold});
+  Text& amount =
+      AddLabel(amountRow, "amount", Fill(58, 0, 0, 4), {.size = 44, .color = kGold, .alignment = Text::kLeft});
   Node& face = AddPanel(card, "face", At(kBottom, 0, 54, 230, 84), hue == Hue::Blue ? "button_blue" : "button_green")
                    .GetNode();
   return {button, amount, face};
@@ -144,14 +145,15 @@ void BuildBoxOpen(Node& root) {
 
 void BuildInkPop(Node& root) {
   auto& pop = root.Add<InkPop>();
-  const PopupFrame frame = AddOfferFrame(pop, {640, 1000}, "ui_extraink_title");
+  const PopupFrame frame = AddOfferFrame(pop, {640, 900}, "ui_extraink_title");
   Node& panel = frame.panel;
   pop.closeBtn = frame.close;
 
   AddRays(panel, At(kTop, -120, -210, 380, 380));
   AddBobbing(panel, "bottle", At(kTop, -120, -206, 150, 170), "Atlas/Offers/ink_boost");
-  Node& gain = AddPanel(panel, "gain", At(kTop, 130, -170, 240, 96), "badge").GetNode();
-  pop.inkcountText = AddLabel(gain, "inkcountText", Fill(10, 6, 10, 12), {.size = 56, .color = kCream});
+  Node& gain = AddPanel(panel, "gain", At(kTop, 130, -170, 240, 96), "well").GetNode();
+  AddIcon(gain, "ink", At(kLeftSide, 52, 2, 56, 68), "ink");
+  pop.inkcountText = AddLabel(gain, "inkcountText", Fill(88, 6, 14, 12), {.size = 56, .color = kGold});
   AddCaption(panel, "inkDes", At(kTop, 130, -260, 290, 80), "ui_extraink_des", {.size = 26, .color = kSky, .wrap = true});
 
   // How much of the longest boost is left.
@@ -161,20 +163,18 @@ void BuildInkPop(Node& root) {
   pop.timeImage->fillAmount = 0;
   pop.timeRemainingText = AddLabel(gauge, "timeRemainingText", Fill(60, 4, 0, 8), {.size = 32});
 
-  Node& row = AddBox(panel, "packs", At(kTop, 0, -570, 580, 330));
+  Node& row = AddBox(panel, "packs", At(kTop, 0, -530, 580, 240));
   auto& stack = row.Add<StackLayout>();
   stack.horizontal = true;
   stack.spacing = {24, 0};
   stack.alignment = {0.5F, 0.5F};
   for (const bool free : {false, true}) {
     const char* name = free ? "freeBtn" : "diamBtn";
-    Button& card = AddIconButton(row, name, At(0, 0, 270, 320), "well");
+    Button& card = AddIconButton(row, name, At(0, 0, 270, 230), "well");
     Node& node = card.GetNode();
-    AddIcon(node, "ink", At(kTop, -64, -62, 62, 74), "ink");
-    Text& minutes = AddLabel(node, free ? "freeTimeText" : "diamTimeText", At(kTop, 34, -62, 150, 60),
+    AddIcon(node, "clock", At(kTop, -76, -64, 60, 60), "Atlas/Offers/clock");
+    Text& minutes = AddLabel(node, free ? "freeTimeText" : "diamTimeText", At(kTop, 30, -64, 160, 60),
                              {.size = 40, .color = kGold});
-    Node& icon = AddIcon(node, "clockSmall", At(kTop, 0, -140, 70, 70), "Atlas/Offers/clock").GetNode();
-    icon.SetLocalScale(0.9F);
     Node& face =
         AddPanel(node, "face", At(kBottom, 0, 58, 232, 88), free ? "button_blue" : "button_green").GetNode();
     if (free) {
@@ -258,7 +258,7 @@ void BuildVideoForDiamPop(Node& root) {
 
 /// A bundle: the card that it holds in its frame, its gems and coins, and one video button that counts to three.
 void BuildBundle(BundlePop& pop, const char* title, const char* picture, int rarity, const char* note) {
-  const PopupFrame frame = AddOfferFrame(pop, {640, 980}, title, "CloseBtn");
+  const PopupFrame frame = AddOfferFrame(pop, {640, 900}, title, "CloseBtn");
   Node& panel = frame.panel;
   pop.CloseBtn = frame.close;
 

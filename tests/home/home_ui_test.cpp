@@ -147,10 +147,17 @@ TEST_F(HomeUiTest, ButtonsOpenWithTheLevelsAndTheLockedStoreAndOffersSayWhy) {
     driver.Tap("StoreButton");
     EXPECT_EQ(Toasted(), locked);
     Settle();
-    for (void (*offer)(HomeUI&) : {+[](HomeUI& ui) { ui.AddCoin(); }, +[](HomeUI& ui) { ui.AddDiam(); }}) {
-      offer(home);
+    // From the store's level on, the offers beside the balances open their pop-ups instead.
+    const struct {
+      void (*press)(HomeUI&);
+      const char* popup;
+    } offers[] = {{+[](HomeUI& ui) { ui.AddCoin(); }, "CurAddCoin"}, {+[](HomeUI& ui) { ui.AddDiam(); }, "CurAddDiam"}};
+    for (const auto& offer : offers) {
+      offer.press(home);
       driver.Frames(1);
       EXPECT_EQ(Toasted(), locked);
+      EXPECT_EQ(Driver::FindAll(offer.popup).empty(), locked) << offer.popup;
+      for (Node* pop : Driver::FindAll(offer.popup)) pop->Destroy();
       Settle();
     }
   }

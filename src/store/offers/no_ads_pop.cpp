@@ -15,7 +15,7 @@ namespace ink {
 
 void NoADSPop::OnFirstFrame() {
   DDNAUtil::Event_StoreView(DDNAUtil::StoreType::NoAdsPopup);
-  PlayOpening();
+  // Unlike the other offers it stands at once, with no opening.
   if (Screen::Instance().Tallness() > kTallScreen) {
     Rect& close = closeBtn->GetRect();
     close.SetAnchoredPosition(close.AnchoredPosition() - Vec2(0, kTallCloseDrop));

@@ -249,8 +249,8 @@ TEST_F(OfferPopsTest, ABundleShowsTheVideosWatchedElsewhereAndComesAfterItsVicto
     int wonLevel;
     bool bought;
     const char* offered;  // null for none
-  } wins[] = {{5, false, "BeginPackPop"}, {6, false, nullptr},         {12, false, "CommanderPackPop"},
-              {15, false, "BeginPackPop"}, {15, true, nullptr},        {24, false, "CommanderPackPop"}};
+  } wins[] = {{5, false, "BeginPackPop"},  {6, false, nullptr}, {12, false, "CommanderPackPop"},
+              {15, false, "BeginPackPop"}, {15, true, nullptr}, {24, false, "CommanderPackPop"}};
   for (const auto& each : wins) {
     SCOPED_TRACE(each.wonLevel);
     GameData::SetCurrentLevel(each.wonLevel);

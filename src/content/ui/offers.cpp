@@ -44,8 +44,7 @@ void AddRays(Node& parent, const Place& place) {
 /// A prize that bobs gently.
 Image& AddBobbing(Node& parent, std::string name, const Place& place, std::string_view sprite) {
   Image& icon = AddIcon(parent, std::move(name), place, sprite);
-  icon.GetNode().Add<UiClip>().Animate(icon.GetNode(), UiClip::Property::Scale,
-                                       {{0, 1}, {0.8F, 1.06F}, {1.6F, 1}});
+  icon.GetNode().Add<UiClip>().Animate(icon.GetNode(), UiClip::Property::Scale, {{0, 1}, {0.8F, 1.06F}, {1.6F, 1}});
   return icon;
 }
 
@@ -89,8 +88,8 @@ PackCard AddPackCard(Node& parent, std::string name, const Place& place, std::st
   AddIcon(amountRow, "currency", At(kLeftSide, 24, 0, 48, 48), currency);
   Text& amount =
       AddLabel(amountRow, "amount", Fill(58, 0, 0, 4), {.size = 44, .color = kGold, .alignment = Text::kLeft});
-  Node& face = AddPanel(card, "face", At(kBottom, 0, 54, 230, 84), hue == Hue::Blue ? "button_blue" : "button_green")
-                   .GetNode();
+  Node& face =
+      AddPanel(card, "face", At(kBottom, 0, 54, 230, 84), hue == Hue::Blue ? "button_blue" : "button_green").GetNode();
   return {button, amount, face};
 }
 
@@ -154,7 +153,8 @@ void BuildInkPop(Node& root) {
   Node& gain = AddPanel(panel, "gain", At(kTop, 130, -170, 240, 96), "well").GetNode();
   AddIcon(gain, "ink", At(kLeftSide, 52, 2, 56, 68), "ink");
   pop.inkcountText = AddLabel(gain, "inkcountText", Fill(88, 6, 14, 12), {.size = 56, .color = kGold});
-  AddCaption(panel, "inkDes", At(kTop, 130, -260, 290, 80), "ui_extraink_des", {.size = 26, .color = kSky, .wrap = true});
+  AddCaption(panel, "inkDes", At(kTop, 130, -260, 290, 80), "ui_extraink_des",
+             {.size = 26, .color = kSky, .wrap = true});
 
   // How much of the longest boost is left.
   Node& gauge = AddBox(panel, "gauge", At(kTop, 0, -352, 540, 56));
@@ -175,8 +175,7 @@ void BuildInkPop(Node& root) {
     AddIcon(node, "clock", At(kTop, -76, -64, 60, 60), "Atlas/Offers/clock");
     Text& minutes = AddLabel(node, free ? "freeTimeText" : "diamTimeText", At(kTop, 30, -64, 160, 60),
                              {.size = 40, .color = kGold});
-    Node& face =
-        AddPanel(node, "face", At(kBottom, 0, 58, 232, 88), free ? "button_blue" : "button_green").GetNode();
+    Node& face = AddPanel(node, "face", At(kBottom, 0, 58, 232, 88), free ? "button_blue" : "button_green").GetNode();
     if (free) {
       pop.freeBtn = card;
       pop.freeTimeText = minutes;
@@ -205,8 +204,8 @@ void BuildCurAddCoin(Node& root) {
   stack.horizontal = true;
   stack.spacing = {24, 0};
   stack.alignment = {0.5F, 0.5F};
-  const PackCard middle = AddPackCard(row, "diamBtn", At(0, 0, 276, 380), "Atlas/Offers/coins_small", "goldcoin",
-                                      Hue::Green);
+  const PackCard middle =
+      AddPackCard(row, "diamBtn", At(0, 0, 276, 380), "Atlas/Offers/coins_small", "goldcoin", Hue::Green);
   pop.diamBtn = middle.button;
   pop.NorCoinText = middle.amount;
   pop.diamCostText = AddPrice(middle.face, "diamCostText", "gem");
@@ -265,8 +264,8 @@ void BuildBundle(BundlePop& pop, const char* title, const char* picture, int rar
   Node& once = AddPanel(panel, "once", At(kTop, 0, -128, 300, 54), "badge_red").GetNode();
   AddCaption(once, "Text", Fill(12, 3, 12, 10), "ui_pop_pack_once", {.size = 28});
   AddRays(panel, At(kTop, 0, -330, 560, 560));
-  Node& card = AddPanel(panel, "card", At(kTop, 0, -330, 220, 290), "Atlas/Cards/CardBG_" + std::to_string(rarity))
-                   .GetNode();
+  Node& card =
+      AddPanel(panel, "card", At(kTop, 0, -330, 220, 290), "Atlas/Cards/CardBG_" + std::to_string(rarity)).GetNode();
   card.Add<UiClip>().Animate(card, UiClip::Property::Turn, {{0, -3}, {1.4F, 3}, {2.8F, -3}});
   AddIcon(card, "picture", At(0, 26, 190, 190), picture);
   Node& plate = AddPanel(card, "plate", At(kBottom, 0, 38, 200, 52), "pill").GetNode();
@@ -325,11 +324,14 @@ void BuildRateus(Node& root) {
   for (int i = 0; i < 5; ++i) {
     const float x = 100 * static_cast<float>(i - 2);
     const float size = i == 2 ? 110 : 90;
-    Node& star = AddIcon(panel, "star" + std::to_string(i), At(kTop, x, i == 2 ? -190 : -200, size, size), "star")
-                     .GetNode();
+    Node& star =
+        AddIcon(panel, "star" + std::to_string(i), At(kTop, x, i == 2 ? -190 : -200, size, size), "star").GetNode();
     star.Add<UiClip>().Animate(star, UiClip::Property::Scale,
-                               {{0, 1}, {0.15F * static_cast<float>(i), 1}, {0.15F * static_cast<float>(i) + 0.3F, 1.15F},
-                                {0.15F * static_cast<float>(i) + 0.6F, 1}, {2.4F, 1}});
+                               {{0, 1},
+                                {0.15F * static_cast<float>(i), 1},
+                                {0.15F * static_cast<float>(i) + 0.3F, 1.15F},
+                                {0.15F * static_cast<float>(i) + 0.6F, 1},
+                                {2.4F, 1}});
   }
   AddCaption(panel, "des", At(kTop, 0, -340, 520, 110), "ui_pop_rateus_des", {.size = 32, .color = kSky, .wrap = true});
   AddButton(panel, "rateBtn", At(kBottom, 0, 214, 340, 108), Hue::Amber, "ui_pop_rateus_rate")

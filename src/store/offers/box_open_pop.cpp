@@ -101,19 +101,19 @@ void BoxOpenPop::DiamOpenClick() {
 void BoxOpenPop::SpeedClick() {
   if (videoPending || opened) return;
   videoPending = true;
-  PluginManager::Instance().ShowRewardsAd(kVideo, {this, [this](bool watched) {
-                                                     videoPending = false;
-                                                     if (!watched) {
-                                                       GlobalGameTip::ShowNoAdsTip();
-                                                       return;
-                                                     }
-                                                     GameData::SetTreasureTime(type, 0);
-                                                     curTime = 0;
-                                                     OpenClick();
-                                                     PluginManager::Instance().Event_AdsPos(
-                                                         type == kPrime ? "reducetime_primechest"
-                                                                        : "reducetime_normalchest");
-                                                   }});
+  PluginManager::Instance().ShowRewardsAd(
+      kVideo,
+      {this, [this](bool watched) {
+         videoPending = false;
+         if (!watched) {
+           GlobalGameTip::ShowNoAdsTip();
+           return;
+         }
+         GameData::SetTreasureTime(type, 0);
+         curTime = 0;
+         OpenClick();
+         PluginManager::Instance().Event_AdsPos(type == kPrime ? "reducetime_primechest" : "reducetime_normalchest");
+       }});
 }
 
 void BoxOpenPop::OpenCrate() {

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <cstdint>
 
-#include "core/math/math_util.h"
 #include "core/game_timer.h"
+#include "core/math/math_util.h"
 #include "core/widgets/global_game_tip.h"
 #include "data/enums.h"
 #include "data/global_model.h"
@@ -133,25 +133,26 @@ void FreeCoinScript::OnFrame() {
 void FreeCoinScript::OpenPop() {
   if (videoPending || state == DropCoinState::Disable) return;
   videoPending = true;
-  PluginManager::Instance().ShowRewardsAd(kVideo, {this, [this](bool watched) {
-                                                     videoPending = false;
-                                                     if (!watched) {
-                                                       GlobalGameTip::ShowNoAdsTip();
-                                                       return;
-                                                     }
-                                                     PluginManager::Instance().Event_AdsPos("daily_freecoin_claim");
-                                                     GameData::AddCoin(static_cast<std::int64_t>(freeCoin));
-                                                     FreeCoinTimes -= 1;
-                                                     GameData::SetFreeCoinTime(GameTimer::From1970Timestamp() +
-                                                                               GloBalModel::Int(Enums::GlobalNum::AdCoinCD));
-                                                     HomeUI* home = HomeUI::Current();
-                                                     if (home != nullptr) {
-                                                       home->ShowCoinAnim(GetNode().Position());
-                                                     }
-                                                     StopTweens();
-                                                     SetState(DropCoinState::Disable);
-                                                     if (home != nullptr) home->UpdateUI();
-                                                   }});
+  PluginManager::Instance().ShowRewardsAd(
+      kVideo,
+      {this, [this](bool watched) {
+         videoPending = false;
+         if (!watched) {
+           GlobalGameTip::ShowNoAdsTip();
+           return;
+         }
+         PluginManager::Instance().Event_AdsPos("daily_freecoin_claim");
+         GameData::AddCoin(static_cast<std::int64_t>(freeCoin));
+         FreeCoinTimes -= 1;
+         GameData::SetFreeCoinTime(GameTimer::From1970Timestamp() + GloBalModel::Int(Enums::GlobalNum::AdCoinCD));
+         HomeUI* home = HomeUI::Current();
+         if (home != nullptr) {
+           home->ShowCoinAnim(GetNode().Position());
+         }
+         StopTweens();
+         SetState(DropCoinState::Disable);
+         if (home != nullptr) home->UpdateUI();
+       }});
 }
 
 }  // namespace ink

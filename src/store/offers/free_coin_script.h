@@ -22,9 +22,9 @@ class FreeCoinScript : public SceneSingleton<FreeCoinScript> {
   Ref<Text> coinText;
   Ref<Node> containerBtn;  ///< what shows of the parachute
   Ref<Button> ClickedBtn;
-  Ref<Node> parachute;      ///< the canopy
-  float dropSpeed = 1.5F;   ///< world units a second
-  int FreeCoinTimes = 1;    ///< drops left while the scene lives
+  Ref<Node> parachute;     ///< the canopy
+  float dropSpeed = 1.5F;  ///< world units a second
+  int FreeCoinTimes = 1;   ///< drops left while the scene lives
 
   double freeCoin = 0;  ///< coins of the drop
   Tween tween;          ///< the canopy's own motion

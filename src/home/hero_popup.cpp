@@ -130,6 +130,10 @@ void HeroPopup::UpdateUI() {
   const int copies = GameData::GetCardCount(commonderVO.CardId);
   FrameValue->sprite = Sprite::Load("Texture/jindutiaoneibuman");
   LVText->text = LevelText(level);
+  // Before it is found, a commander has no level to show and no copies to count: the note says how to find it.
+  LVText->GetNode().Parent()->SetActive(!_isLocked);
+  FrameValue->GetNode().Parent()->SetActive(!_isLocked);
+  lockNote->SetActive(_isLocked);
   if (costCount == -1) {
     SetButtonSprite(*upGradeBtn, "Texture/unupgradebutton");
     FrameValue->fillAmount = 1;

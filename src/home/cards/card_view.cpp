@@ -117,7 +117,7 @@ void GridCardView::ShowLockWords(int id) const {
   lockLevelText->SetActive(byLevel);
   texts.SetTextFont(lockLevelText.Get());
   // The level to clear is the one before the lock level.
-  lockLevelText->text = texts.Format("ui_battle_result_wave", {fmt::format("{}", CardRules::LockLevel(id) - 1)});
+  lockLevelText->text = texts.Format("ui_units_cards_locklevel", {fmt::format("{}", CardRules::LockLevel(id) - 1)});
 }
 
 void PointLessonAt(Node& control) {

@@ -24,6 +24,8 @@ constexpr float kTurnLeft = 90;
 constexpr float kTurnUp = 180;
 /// How far toward a corner of the control the fingertip rests, as a share of the way from its middle.
 constexpr float kTipShare = 0.6F;
+/// The most that the hand reaches to either side of its fingertip.
+constexpr float kHandHalfWidth = 64;
 
 }  // namespace
 
@@ -45,7 +47,11 @@ void GuideMask::MaskRect(Node& dest, Vec3 pos) {
     // which the hand hangs, so that the hand lies mostly beside the control and its words stay readable.
     const Vec2 reach = size * Vec2(dest.LocalScale()) * (kTipShare / 2);
     const Vec3 corner = nearFoot ? Vec3(-reach.x, reach.y, 0) : Vec3(reach.x, -reach.y, 0);
-    chickImage->SetLocalPosition(chickImage->LocalPosition() + corner);
+    Vec3 tip = chickImage->LocalPosition() + corner;
+    // The whole hand stays on the screen, also over a control at its edge.
+    const float edge = GetRect().Size().x / 2 - kHandHalfWidth;
+    tip.x = std::clamp(tip.x, -edge, edge);
+    chickImage->SetLocalPosition(tip);
   }
   SetDarkness(kDarkness);
   PlaceShade();

@@ -73,7 +73,7 @@ class HeroPopup : public PopupBase {
   Ref<Image> value2Icon;
   Ref<Node> desTips;
   Ref<Node> lockNote;  ///< over the level and the bar while the commander is not owned
-  SpriteAtlas atlas;  ///< of the skill and parameter icons
+  SpriteAtlas atlas;   ///< of the skill and parameter icons
 
   // Set by InitUI and UpdateUI.
   CommonderVO commonderVO;

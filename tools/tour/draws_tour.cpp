@@ -19,8 +19,8 @@ namespace {
 constexpr int kByRarity[] = {1003, 1005, 1007, 1015};
 constexpr int kLateLevel = 40;
 /// Moments of the reveal, in seconds after the pop-up's first frame, and their names.
-constexpr std::pair<float, const char*> kMoments[] = {{0.12F, "landing"}, {0.5F, "back"},        {0.85F, "half"},
-                                                      {1.1F, "face"},     {1.32F, "burst"},      {1.8F, "burst-late"},
+constexpr std::pair<float, const char*> kMoments[] = {{0.12F, "landing"}, {0.5F, "back"},   {0.85F, "half"},
+                                                      {1.1F, "face"},     {1.32F, "burst"}, {1.8F, "burst-late"},
                                                       {3.2F, "rest"}};
 
 GetCardPanel& OpenDraw(Enums::GetCardType type, int fixed, bool showFree) {

@@ -69,7 +69,8 @@ void BuildGetCardPanel(Node& root) {
   pop.nameText = AddLabel(plate, "nameText", Fill(12, 6, 12, 10), {.size = 38});
 
   // A crate of several cards says which one is shown, above the card.
-  Node& count = AddPanel(page, "countBox", At(0, kCardY + kCardSize.y * kCardScale / 2 + 100, 260, 68), "pill").GetNode();
+  Node& count =
+      AddPanel(page, "countBox", At(0, kCardY + kCardSize.y * kCardScale / 2 + 100, 260, 68), "pill").GetNode();
   pop.countText = AddLabel(count, "countText", Fill(14, 4, 14, 10), {.size = 34, .color = kAmber});
   count.SetActive(false);
 }

@@ -6,9 +6,10 @@
 namespace ink {
 
 /// The turn by which a drawn card shows its face, on the card's node: it lands back up at its own size and rests there
-/// a moment, so that the player sees what is coming, then springs to twice its size while it turns edge-on, swings on to its far side, at which moment its face is filled, swings back and settles face up
-/// at its own size. While the card shows its far side, `face` is mirrored back, so that the picture and the words on
-/// it never read backwards. A new flip stops the one under way; the tweens go with the card.
+/// a moment, so that the player sees what is coming, then springs to twice its size while it turns edge-on, swings on
+/// to its far side, at which moment its face is filled, swings back and settles face up at its own size. While the card
+/// shows its far side, `face` is mirrored back, so that the picture and the words on it never read backwards. A new
+/// flip stops the one under way; the tweens go with the card.
 class CardFlip : public Component {
  public:
   static constexpr float kGrownScale = 2;

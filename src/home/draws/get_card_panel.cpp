@@ -125,7 +125,8 @@ void GetCardPanel::ShowCount() {
   const LocalizationControl& texts = LocalizationControl::Instance();
   texts.SetTextFont(countText.Get());
   if (several) {
-    countText->text = texts.Format("ui_draw_crate_count", {fmt::format("{}", ShownDraw()), fmt::format("{}", drawCount)});
+    countText->text =
+        texts.Format("ui_draw_crate_count", {fmt::format("{}", ShownDraw()), fmt::format("{}", drawCount)});
   }
   closeCaption->id = CardCount > 1 ? "ui_draw_next" : "result_claim";
   closeCaption->Refresh();

@@ -81,6 +81,7 @@ CardFace BuildCardFace(Node& root, CardView& view, Vec2 size, const FaceNames& n
   if (scale < 1) {
     view.FrameText->minShrink = kDeckSmallestText / view.FrameText->fontSize;
     view.PowerText->minShrink = kDeckSmallestText / view.PowerText->fontSize;
+    view.LVText->minShrink = kDeckSmallestText / view.LVText->fontSize;
   }
   view.FrameArrow =
       AddIcon(frame, "FrameArrow", At(kLeftSide, 6 * scale, 0, 30 * scale, 36 * scale), "Texture/unlevelup");

@@ -23,7 +23,7 @@ Text& AddStat(Node& grid, const char* row, const char* value, const char* icon, 
   Node& node = AddPanel(grid, row, At(0, 0, kStatRow.x, kStatRow.y), "well").GetNode();
   panel = node;
   AddIcon(node, std::string(row) + "Icon", At(kLeftSide, 40, 0, 52, 52), icon);
-  AddCaption(node, std::string(row) + "Caption", At(kLeftSide, 128, 0, 116, 50), key,
+  AddCaption(node, std::string(row) + "Caption", At(kLeftSide, 138, 0, 136, 50), key,
              {.size = 24, .color = kMuted, .alignment = Text::kLeft});
   Text& label = AddLabel(node, value, At(kRightSide, -58, 0, 100, 50), {.size = 32, .alignment = Text::kRight});
   // Pinned at its right edge, an upgrade's pulse grows into the row rather than past the well.

@@ -173,6 +173,7 @@ void Popup::UpdateUI() {
   isCanUpLevel = DrawCardProgress(*FrameValue, *FrameArrow, *FrameText, copies, costCount);
   const bool enough = costCount != kNoUpgrade && copies >= costCount;
   SetButtonSprite(*upGradeBtn, enough ? "Texture/upgradebutton" : "Texture/unupgradebutton");
+  WordUpgradeButton(*upGradeBtn, costCount == kNoUpgrade);
   if (!isCanUpLevel) {
     Node& arrow = FrameArrow->GetNode();
     arrow.SetLocalPosition({arrow.LocalPosition().x, 0, arrow.LocalPosition().z});

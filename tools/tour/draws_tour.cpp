@@ -19,8 +19,9 @@ namespace {
 constexpr int kByRarity[] = {1003, 1005, 1007, 1015};
 constexpr int kLateLevel = 40;
 /// Moments of the reveal, in seconds after the pop-up's first frame, and their names.
-constexpr std::pair<float, const char*> kMoments[] = {{0.07F, "back"},  {0.2F, "half"},       {0.42F, "face"},
-                                                      {0.62F, "burst"}, {1.1F, "burst-late"}, {2.6F, "rest"}};
+constexpr std::pair<float, const char*> kMoments[] = {{0.12F, "landing"}, {0.5F, "back"},   {0.85F, "half"},
+                                                      {1.1F, "face"},     {1.32F, "burst"}, {1.8F, "burst-late"},
+                                                      {3.2F, "rest"}};
 
 GetCardPanel& OpenDraw(Enums::GetCardType type, int fixed, bool showFree) {
   auto& pop = Make<GetCardPanel>("UI/GetCardPanel", &MainCanvas::Instance()->GetNode());
@@ -85,15 +86,15 @@ void TourDraws(const std::string& folder, const char* language) {
       driver.Wait(0.3F);
     }
     OpenDraw(Enums::GetCardType::heroPool, 0, false);
-    driver.Wait(0.8F);
+    driver.Wait(1.6F);
     shot("commander");
     driver.Tap("closeBtn");
     driver.Wait(0.3F);
     OpenDraw(Enums::GetCardType::MaxTreasure, 0, false);
-    driver.Wait(0.8F);
+    driver.Wait(1.6F);
     shot("prime-1");
     driver.Tap("closeBtn");
-    driver.Wait(0.8F);
+    driver.Wait(1.6F);
     shot("prime-2");
     driver.Tap("closeBtn");
     driver.Tap("closeBtn");
@@ -102,7 +103,7 @@ void TourDraws(const std::string& folder, const char* language) {
     GameData::SetCurrentLevel(kLateLevel);  // every card of the pack is within reach
     OpenPack(MallShowPanel::kCardPage, {});
     driver.Frames(1);
-    driver.Wait(0.2F);
+    driver.Wait(0.9F);
     shot("pack-half");
     driver.Wait(1);
     shot("pack");

@@ -16,9 +16,12 @@ void CardFlip::Play(Callback<> fillFace, Callback<> settled, FillAt fillAt) {
   Node& card = GetNode();
   Tween::StopAll(card);
   card.SetLocalScale(0);
-  Tween::Scale(card, kGrownScale, kGrowSeconds).Unscaled();
+  card.SetLocalAngles(Vec3(0));
+  Tween::Scale(card, 1, kLandSeconds).Eased(Ease::OutBack).Unscaled();
+  Tween::Scale(card, kGrownScale, kGrowSeconds).Delay(kBackSeconds).Unscaled();
   const bool fillEdgeOn = fillAt == FillAt::EdgeOn;
   Turn(card, kEdgeOn, kEdgeOnSeconds)
+      .Delay(kBackSeconds)
       .Then({this, [this, &card, fillEdgeOn, fillFace = std::move(fillFace), settled = std::move(settled)] {
                Turn(card, kHalfTurn, kHalfTurnSeconds)
                    .Then(

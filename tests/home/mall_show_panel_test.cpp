@@ -61,7 +61,7 @@ TEST_F(MallShowPanelTest, TheTenCardPackSavesAndTurnsOverEveryCardRepeatsInclude
   EXPECT_FALSE(shown.itemBox->IsActive());
 
   // The faces come once the cards are turned right over, and not as they first pass edge-on.
-  constexpr float kEdgeOn = CardFlip::kBackSeconds + CardFlip::kEdgeOnSeconds;
+  constexpr float kEdgeOn = CardFlip::kEdgeOnSeconds;
   constexpr float kFarSide = kEdgeOn + CardFlip::kHalfTurnSeconds;
   const Sprite back = Sprite::Load("Atlas/Draws/card_back");
   const auto faces = [&shown, &back] {

@@ -19,9 +19,8 @@ namespace {
 constexpr int kByRarity[] = {1003, 1005, 1007, 1015};
 constexpr int kLateLevel = 40;
 /// Moments of the reveal, in seconds after the pop-up's first frame, and their names.
-constexpr std::pair<float, const char*> kMoments[] = {{0.12F, "landing"}, {0.5F, "back"},   {0.85F, "half"},
-                                                      {1.1F, "face"},     {1.32F, "burst"}, {1.8F, "burst-late"},
-                                                      {3.2F, "rest"}};
+constexpr std::pair<float, const char*> kMoments[] = {{0.07F, "back"},  {0.2F, "half"},       {0.42F, "face"},
+                                                      {0.62F, "burst"}, {1.1F, "burst-late"}, {2.6F, "rest"}};
 
 GetCardPanel& OpenDraw(Enums::GetCardType type, int fixed, bool showFree) {
   auto& pop = Make<GetCardPanel>("UI/GetCardPanel", &MainCanvas::Instance()->GetNode());
@@ -86,15 +85,15 @@ void TourDraws(const std::string& folder, const char* language) {
       driver.Wait(0.3F);
     }
     OpenDraw(Enums::GetCardType::heroPool, 0, false);
-    driver.Wait(1.6F);
+    driver.Wait(0.8F);
     shot("commander");
     driver.Tap("closeBtn");
     driver.Wait(0.3F);
     OpenDraw(Enums::GetCardType::MaxTreasure, 0, false);
-    driver.Wait(1.6F);
+    driver.Wait(0.8F);
     shot("prime-1");
     driver.Tap("closeBtn");
-    driver.Wait(1.6F);
+    driver.Wait(0.8F);
     shot("prime-2");
     driver.Tap("closeBtn");
     driver.Tap("closeBtn");
@@ -103,7 +102,7 @@ void TourDraws(const std::string& folder, const char* language) {
     GameData::SetCurrentLevel(kLateLevel);  // every card of the pack is within reach
     OpenPack(MallShowPanel::kCardPage, {});
     driver.Frames(1);
-    driver.Wait(0.9F);
+    driver.Wait(0.2F);
     shot("pack-half");
     driver.Wait(1);
     shot("pack");

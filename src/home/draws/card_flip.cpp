@@ -17,11 +17,9 @@ void CardFlip::Play(Callback<> fillFace, Callback<> settled, FillAt fillAt) {
   Tween::StopAll(card);
   card.SetLocalScale(0);
   card.SetLocalAngles(Vec3(0));
-  Tween::Scale(card, 1, kLandSeconds).Eased(Ease::OutBack).Unscaled();
-  Tween::Scale(card, kGrownScale, kGrowSeconds).Delay(kBackSeconds).Unscaled();
+  Tween::Scale(card, kGrownScale, kGrowSeconds).Unscaled();
   const bool fillEdgeOn = fillAt == FillAt::EdgeOn;
   Turn(card, kEdgeOn, kEdgeOnSeconds)
-      .Delay(kBackSeconds)
       .Then({this, [this, &card, fillEdgeOn, fillFace = std::move(fillFace), settled = std::move(settled)] {
                Turn(card, kHalfTurn, kHalfTurnSeconds)
                    .Then(

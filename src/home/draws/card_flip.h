@@ -5,17 +5,14 @@
 
 namespace ink {
 
-/// The turn by which a drawn card shows its face, on the card's node: it lands back up at its own size and rests there
-/// a moment, so that the player sees what is coming, then springs to twice its size while it turns edge-on, swings on
-/// to its far side, at which moment its face is filled, swings back and settles face up at its own size. While the card
-/// shows its far side, `face` is mirrored back, so that the picture and the words on it never read backwards. A new
-/// flip stops the one under way; the tweens go with the card.
+/// The turn by which a drawn card shows its face, on the card's node: it springs from nothing to twice its size while
+/// it turns edge-on, swings on to its far side, at which moment its face is filled, swings back and settles face up
+/// at its own size. While the card shows its far side, `face` is mirrored back, so that the picture and the words on
+/// it never read backwards. A new flip stops the one under way; the tweens go with the card.
 class CardFlip : public Component {
  public:
   static constexpr float kGrownScale = 2;
-  static constexpr float kLandSeconds = 0.3F;      ///< from 0 to its own size, back up
-  static constexpr float kBackSeconds = 0.75F;     ///< from the start until the card begins to turn
-  static constexpr float kGrowSeconds = 0.25F;     ///< from its own size to the grown scale
+  static constexpr float kGrowSeconds = 0.25F;     ///< from 0 to the grown scale
   static constexpr float kShrinkSeconds = 0.25F;   ///< from the grown scale back to 1
   static constexpr float kEdgeOnSeconds = 0.15F;   ///< each turn to 90 degrees
   static constexpr float kHalfTurnSeconds = 0.1F;  ///< from 90 to 180 degrees

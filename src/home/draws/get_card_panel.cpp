@@ -54,8 +54,7 @@ GetCardPanel::Shown GetCardPanel::ShownCard() const {
 }
 
 void GetCardPanel::OnFirstFrame() {
-  // Darker than other pop-ups: nothing of the home screen should draw the eye from the card.
-  UIPopAnim::Show(*mask, *container, block.Get(), {}, UIPopAnim::kDarkMaskAlpha);
+  UIPopAnim::Show(*mask, *container, block.Get(), {}, UIPopAnim::kMaskAlpha);
   closeBtn->onClick.Connect(this, &GetCardPanel::CloseClick);
   freeMoreBtn->onClick.Connect(this, &GetCardPanel::MoreFreeClick);
   freeMoreBtn->SetActive(showFree && ZOManager::Instance().IsADReady(kVideo));

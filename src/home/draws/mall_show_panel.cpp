@@ -25,7 +25,7 @@ constexpr int kTileColumns = 2;
 
 void MallShowPanel::OnFirstFrame() {
   // As dark as the single draw's, so that the cards stand out from the home screen.
-  UIPopAnim::Show(*mask, *container, block.Get(), {}, UIPopAnim::kDarkMaskAlpha);
+  UIPopAnim::Show(*mask, *container, block.Get(), {}, UIPopAnim::kMaskAlpha);
   closeBtn->onClick.Connect(this, &MallShowPanel::CloseClick);
 }
 

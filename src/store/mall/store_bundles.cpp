@@ -44,8 +44,8 @@ struct VideoCount {
 
 constexpr VideoCount kUltimateVideos{&PluginManager::FinalPackVideoCount, &PluginManager::SetFinalPackVideoCount,
                                      PluginManager::finalPackNeed, true};
-constexpr VideoCount kInkVideos{&PluginManager::InkVideoCount, &PluginManager::SetInkVideoCount,
-                                PluginManager::InkNeed, false};
+constexpr VideoCount kInkVideos{&PluginManager::InkVideoCount, &PluginManager::SetInkVideoCount, PluginManager::InkNeed,
+                                false};
 constexpr VideoCount kCoinCardVideos{&PluginManager::CoinCardVideoCount, &PluginManager::SetCoinCardVideoCount,
                                      PluginManager::CoinCardNeed, true};
 constexpr VideoCount kNukeVideos{&PluginManager::NukeVideoCount, &PluginManager::SetNukeVideoCount,
@@ -74,9 +74,7 @@ void MarkBought(std::string_view product) {
   store.Save();
 }
 
-MallShowPanel& OpenItemPage() {
-  return Make<MallShowPanel>("UI/MallShowPanel", &MainCanvas::Instance()->GetNode());
-}
+MallShowPanel& OpenItemPage() { return Make<MallShowPanel>("UI/MallShowPanel", &MainCanvas::Instance()->GetNode()); }
 
 std::string Amount(int value) { return fmt::format("X{}", value); }
 
@@ -147,124 +145,127 @@ void StoreUI::inkPackBtnClick() {
   if (plugins.HasPurchased(ZoVideoStr::item_mfzs)) return;
   HoldLayout();
   BlockLoading::Show();
-  PluginManager::Instance().Purchase(ZoVideoStr::item_mfzs, {this, [this](bool watched) {
-                                       BlockLoading::Hide();
-                                       // A second press's video may have finished the pack meanwhile.
-                                       if (PluginManager::Instance().HasPurchased(ZoVideoStr::item_mfzs)) return;
-                                       if (!watched) {
-                                         GlobalGameTip::ShowNoAdsTip();
-                                         vlg->SetEnabled(true);
-                                         return;
-                                       }
-                                       if (CountVideo(kInkVideos)) {
-                                         MarkBought(ZoVideoStr::item_mfzs);
-                                         GlobalGameTip::PurchaseSuccessTip();
-                                         GameData::SetAddInk(GameData::AddInk() +
-                                                             GloBalModel::Value(Enums::GlobalNum::ExtraInk));
-                                       }
-                                       InitCoinText();
-                                     }});
+  PluginManager::Instance().Purchase(
+      ZoVideoStr::item_mfzs,
+      {this, [this](bool watched) {
+         BlockLoading::Hide();
+         // A second press's video may have finished the pack meanwhile.
+         if (PluginManager::Instance().HasPurchased(ZoVideoStr::item_mfzs)) return;
+         if (!watched) {
+           GlobalGameTip::ShowNoAdsTip();
+           vlg->SetEnabled(true);
+           return;
+         }
+         if (CountVideo(kInkVideos)) {
+           MarkBought(ZoVideoStr::item_mfzs);
+           GlobalGameTip::PurchaseSuccessTip();
+           GameData::SetAddInk(GameData::AddInk() + GloBalModel::Value(Enums::GlobalNum::ExtraInk));
+         }
+         InitCoinText();
+       }});
 }
 
 void StoreUI::passCoinPackBtnClick() {
   BlockLoading::Show();
-  PluginManager::Instance().Purchase(ZoVideoStr::gold_mfzs, {this, [this](bool watched) {
-                                       BlockLoading::Hide();
-                                       if (!watched) {
-                                         GlobalGameTip::ShowNoAdsTip();
-                                         return;
-                                       }
-                                       if (CountVideo(kCoinCardVideos)) {
-                                         GlobalGameTip::PurchaseSuccessTip();
-                                         AudioManager::Instance().PlaySoundEffect(kSound);
-                                         StoreData::SetDoubleCoinCount(StoreData::DoubleCoinCount() + passCoinCount);
-                                         MallShowPanel& page = OpenItemPage();
-                                         page.doubleCoin = passCoinCount;
-                                         page.grounpCount = 1;
-                                         page.InitData(MallShowPanel::kItemPage);
-                                       }
-                                       InitCoinText();
-                                     }});
+  PluginManager::Instance().Purchase(ZoVideoStr::gold_mfzs,
+                                     {this, [this](bool watched) {
+                                        BlockLoading::Hide();
+                                        if (!watched) {
+                                          GlobalGameTip::ShowNoAdsTip();
+                                          return;
+                                        }
+                                        if (CountVideo(kCoinCardVideos)) {
+                                          GlobalGameTip::PurchaseSuccessTip();
+                                          AudioManager::Instance().PlaySoundEffect(kSound);
+                                          StoreData::SetDoubleCoinCount(StoreData::DoubleCoinCount() + passCoinCount);
+                                          MallShowPanel& page = OpenItemPage();
+                                          page.doubleCoin = passCoinCount;
+                                          page.grounpCount = 1;
+                                          page.InitData(MallShowPanel::kItemPage);
+                                        }
+                                        InitCoinText();
+                                      }});
 }
 
 void StoreUI::unkePackBtnClick() {
   BlockLoading::Show();
-  PluginManager::Instance().Purchase(ZoVideoStr::box_mfzs, {this, [this](bool watched) {
-                                       BlockLoading::Hide();
-                                       if (!watched) {
-                                         GlobalGameTip::ShowNoAdsTip();
-                                         return;
-                                       }
-                                       if (CountVideo(kNukeVideos)) {
-                                         GlobalGameTip::PurchaseSuccessTip();
-                                         AudioManager::Instance().PlaySoundEffect(kSound);
-                                         StoreData::SetNukeCount(StoreData::NukeCount() + unkeCount);
-                                         MallShowPanel& page = OpenItemPage();
-                                         page.unke = unkeCount;
-                                         page.grounpCount = 1;
-                                         page.InitData(MallShowPanel::kItemPage);
-                                       }
-                                       InitCoinText();
-                                     }});
+  PluginManager::Instance().Purchase(ZoVideoStr::box_mfzs,
+                                     {this, [this](bool watched) {
+                                        BlockLoading::Hide();
+                                        if (!watched) {
+                                          GlobalGameTip::ShowNoAdsTip();
+                                          return;
+                                        }
+                                        if (CountVideo(kNukeVideos)) {
+                                          GlobalGameTip::PurchaseSuccessTip();
+                                          AudioManager::Instance().PlaySoundEffect(kSound);
+                                          StoreData::SetNukeCount(StoreData::NukeCount() + unkeCount);
+                                          MallShowPanel& page = OpenItemPage();
+                                          page.unke = unkeCount;
+                                          page.grounpCount = 1;
+                                          page.InitData(MallShowPanel::kItemPage);
+                                        }
+                                        InitCoinText();
+                                      }});
 }
 
 void StoreUI::ultimatePackBtnClick() {
   HoldLayout();
   BlockLoading::Show();
-  PluginManager::Instance().Purchase(ZoVideoStr::pass_mfzs, {this, [this](bool watched) {
-                                       BlockLoading::Hide();
-                                       if (!watched) {
-                                         GlobalGameTip::PurchaseFailTip();
-                                         vlg->SetEnabled(true);
-                                         return;
-                                       }
-                                       if (!CountVideo(kUltimateVideos)) {
-                                         InitCoinText();
-                                         return;
-                                       }
-                                       // Whether this is the first purchase is asked as it is paid, so that two
-                                       // videos under way never both give the first purchase's items.
-                                       const bool first = !PluginManager::Instance().HasPurchased(ZoVideoStr::pass_mfzs);
-                                       if (first) MarkBought(ZoVideoStr::pass_mfzs);
-                                       for (const int id : CardModel::Instance().GetCardId()) SaveDrawnCard(id);
-                                       GlobalGameTip::PurchaseSuccessTip();
-                                       AudioManager::Instance().PlaySoundEffect(kSound);
-                                       MallShowPanel& page = OpenItemPage();
-                                       page.Allcard = 1;
-                                       if (first) {
-                                         StoreData::SetDoubleCoinCount(StoreData::DoubleCoinCount() +
-                                                                       ultimateCoinCount);
-                                         StoreData::SetNukeCount(StoreData::NukeCount() + ultimateUnkeCount);
-                                         page.unke = ultimateUnkeCount;
-                                         page.doubleCoin = ultimateCoinCount;
-                                         page.grounpCount = 0;
-                                       } else {
-                                         page.grounpCount = 1;
-                                       }
-                                       page.InitData(MallShowPanel::kItemPage);
-                                       InitCoinText();
-                                     }});
+  PluginManager::Instance().Purchase(
+      ZoVideoStr::pass_mfzs, {this, [this](bool watched) {
+                                BlockLoading::Hide();
+                                if (!watched) {
+                                  GlobalGameTip::PurchaseFailTip();
+                                  vlg->SetEnabled(true);
+                                  return;
+                                }
+                                if (!CountVideo(kUltimateVideos)) {
+                                  InitCoinText();
+                                  return;
+                                }
+                                // Whether this is the first purchase is asked as it is paid, so that two
+                                // videos under way never both give the first purchase's items.
+                                const bool first = !PluginManager::Instance().HasPurchased(ZoVideoStr::pass_mfzs);
+                                if (first) MarkBought(ZoVideoStr::pass_mfzs);
+                                for (const int id : CardModel::Instance().GetCardId()) SaveDrawnCard(id);
+                                GlobalGameTip::PurchaseSuccessTip();
+                                AudioManager::Instance().PlaySoundEffect(kSound);
+                                MallShowPanel& page = OpenItemPage();
+                                page.Allcard = 1;
+                                if (first) {
+                                  StoreData::SetDoubleCoinCount(StoreData::DoubleCoinCount() + ultimateCoinCount);
+                                  StoreData::SetNukeCount(StoreData::NukeCount() + ultimateUnkeCount);
+                                  page.unke = ultimateUnkeCount;
+                                  page.doubleCoin = ultimateCoinCount;
+                                  page.grounpCount = 0;
+                                } else {
+                                  page.grounpCount = 1;
+                                }
+                                page.InitData(MallShowPanel::kItemPage);
+                                InitCoinText();
+                              }});
 }
 
 void StoreUI::ADSPackBtnClick() {
   if (PluginManager::Instance().HasPurchasedNoAds()) return;
   BlockLoading::Show();
   PluginManager::Instance().Purchase("noads", {this, [this](bool watched) {
-                                       BlockLoading::Hide();
-                                       if (PluginManager::Instance().HasPurchasedNoAds()) return;
-                                       if (!watched) {
-                                         GlobalGameTip::PurchaseFailTip();
-                                         return;
-                                       }
-                                       MarkBought("noads");
-                                       GlobalGameTip::PurchaseSuccessTip();
-                                       AudioManager::Instance().PlaySoundEffect(kSound);
-                                       MallShowPanel& page = OpenItemPage();
-                                       page.ads = 1;
-                                       page.grounpCount = 1;
-                                       page.InitData(MallShowPanel::kItemPage);
-                                       InitCoinText();
-                                     }});
+                                                 BlockLoading::Hide();
+                                                 if (PluginManager::Instance().HasPurchasedNoAds()) return;
+                                                 if (!watched) {
+                                                   GlobalGameTip::PurchaseFailTip();
+                                                   return;
+                                                 }
+                                                 MarkBought("noads");
+                                                 GlobalGameTip::PurchaseSuccessTip();
+                                                 AudioManager::Instance().PlaySoundEffect(kSound);
+                                                 MallShowPanel& page = OpenItemPage();
+                                                 page.ads = 1;
+                                                 page.grounpCount = 1;
+                                                 page.InitData(MallShowPanel::kItemPage);
+                                                 InitCoinText();
+                                               }});
 }
 
 }  // namespace ink

@@ -75,18 +75,19 @@ void StoreUI::normalCardPackBtnClick() {
 void StoreUI::normalCardFreeBtnClick() {
   vlg->SetEnabled(true);
   scroll->SetEnabled(true);
-  ZOManager::Instance().ShowRewardVideo(ZoVideoStr::upgrade_dj_mfzs, {this, [this](bool watched) {
-                                          if (!watched) {
-                                            GlobalGameTip::ShowNoAdsTip();
-                                            return;
-                                          }
-                                          StoreData::SetNormalCardCount(StoreData::NormalCardCount() + 1);
-                                          PluginManager::Instance().CustomEvent(kGemPackEvent);
-                                          GetCardPanel::Open(Enums::GetCardType::GemPool, true);
-                                          InitCoinText();
-                                          TaskModel::GetInstance().AddTaskCount(TaskType::BuyCardInStore, 1, true);
-                                          TrackShop("advancedCard", StoreData::NormalCardCount());
-                                        }});
+  ZOManager::Instance().ShowRewardVideo(ZoVideoStr::upgrade_dj_mfzs,
+                                        {this, [this](bool watched) {
+                                           if (!watched) {
+                                             GlobalGameTip::ShowNoAdsTip();
+                                             return;
+                                           }
+                                           StoreData::SetNormalCardCount(StoreData::NormalCardCount() + 1);
+                                           PluginManager::Instance().CustomEvent(kGemPackEvent);
+                                           GetCardPanel::Open(Enums::GetCardType::GemPool, true);
+                                           InitCoinText();
+                                           TaskModel::GetInstance().AddTaskCount(TaskType::BuyCardInStore, 1, true);
+                                           TrackShop("advancedCard", StoreData::NormalCardCount());
+                                         }});
 }
 
 void StoreUI::heroCardPackBtnClick() {

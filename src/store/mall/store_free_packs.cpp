@@ -54,8 +54,8 @@ std::string Times(int left, Enums::GlobalNum perDay) {
 
 void StoreUI::InitFreePackText() {
   const LocalizationControl& texts = LocalizationControl::Instance();
-  for (const Ref<Text>& text : {freeCardPackCountText, freeCardPackTimeText, freeDiamPackCountText,
-                                freeDiamPackTimeText}) {
+  for (const Ref<Text>& text :
+       {freeCardPackCountText, freeCardPackTimeText, freeDiamPackCountText, freeDiamPackTimeText}) {
     texts.SetTextFont(text.Get());
   }
   freeCardPackCountText->text = Times(StoreData::FreeCardCount(), Enums::GlobalNum::AdGachaPerDay);
@@ -73,47 +73,45 @@ void StoreUI::UpdateFreePacks() {
 
 void StoreUI::freeCardPackBtnClick() {
   if (StoreData::FreeCardCount() <= 0 || StoreData::FreeCardTime() - GameTimer::From1970Timestamp() > 0) return;
-  PluginManager::Instance().ShowRewardsAd(ZoVideoStr::gift_mfzs, {this, [this](bool watched) {
-                                            if (!watched) {
-                                              GlobalGameTip::ShowNoAdsTip();
-                                              return;
-                                            }
-                                            // Two presses before the first answer are paid once.
-                                            const int now = GameTimer::From1970Timestamp();
-                                            if (StoreData::FreeCardCount() <= 0 || StoreData::FreeCardTime() > now)
-                                              return;
-                                            PluginManager::Instance().Event_AdsPos(kFreePackPosition);
-                                            StoreData::SetFreeCardCount(StoreData::FreeCardCount() - 1);
-                                            StoreData::SetFreeCardAllCount(StoreData::FreeCardAllCount() + 1);
-                                            StoreData::SetFreeCardTime(
-                                                now + GloBalModel::Int(Enums::GlobalNum::AdGachaCD));
-                                            GetCardPanel::Open(Enums::GetCardType::ADPool, true);
-                                            InitText();
-                                            TaskModel::GetInstance().AddTaskCount(TaskType::GetFreeInStore, 1, true);
-                                            ZOManager::Instance().TrackShop(
-                                                "freeCard", fmt::format("{}", StoreData::FreeCardAllCount()));
-                                          }});
+  PluginManager::Instance().ShowRewardsAd(
+      ZoVideoStr::gift_mfzs, {this, [this](bool watched) {
+                                if (!watched) {
+                                  GlobalGameTip::ShowNoAdsTip();
+                                  return;
+                                }
+                                // Two presses before the first answer are paid once.
+                                const int now = GameTimer::From1970Timestamp();
+                                if (StoreData::FreeCardCount() <= 0 || StoreData::FreeCardTime() > now) return;
+                                PluginManager::Instance().Event_AdsPos(kFreePackPosition);
+                                StoreData::SetFreeCardCount(StoreData::FreeCardCount() - 1);
+                                StoreData::SetFreeCardAllCount(StoreData::FreeCardAllCount() + 1);
+                                StoreData::SetFreeCardTime(now + GloBalModel::Int(Enums::GlobalNum::AdGachaCD));
+                                GetCardPanel::Open(Enums::GetCardType::ADPool, true);
+                                InitText();
+                                TaskModel::GetInstance().AddTaskCount(TaskType::GetFreeInStore, 1, true);
+                                ZOManager::Instance().TrackShop("freeCard",
+                                                                fmt::format("{}", StoreData::FreeCardAllCount()));
+                              }});
 }
 
 void StoreUI::freeDiamPackBtnClick() {
   if (StoreData::FreeDiamCount() <= 0 || StoreData::FreeDiamTime() - GameTimer::From1970Timestamp() > 0) return;
-  PluginManager::Instance().ShowRewardsAd("", {this, [this](bool watched) {
-                                            if (!watched) {
-                                              GlobalGameTip::ShowNoAdsTip();
-                                              return;
-                                            }
-                                            const int now = GameTimer::From1970Timestamp();
-                                            if (StoreData::FreeDiamCount() <= 0 || StoreData::FreeDiamTime() > now)
-                                              return;
-                                            PluginManager::Instance().Event_AdsPos(kFreePackPosition);
-                                            StoreData::SetFreeDiamCount(StoreData::FreeDiamCount() - 1);
-                                            StoreData::SetFreeDiamTime(
-                                                now + GloBalModel::Int(Enums::GlobalNum::AdGemsCD));
-                                            GameData::AddDiam(GloBalModel::Int(Enums::GlobalNum::AdGems));
-                                            // The page's own balance shows the gems at once.
-                                            InitCoinText();
-                                            TaskModel::GetInstance().AddTaskCount(TaskType::GetFreeInStore, 1, true);
-                                          }});
+  PluginManager::Instance().ShowRewardsAd(
+      "", {this, [this](bool watched) {
+             if (!watched) {
+               GlobalGameTip::ShowNoAdsTip();
+               return;
+             }
+             const int now = GameTimer::From1970Timestamp();
+             if (StoreData::FreeDiamCount() <= 0 || StoreData::FreeDiamTime() > now) return;
+             PluginManager::Instance().Event_AdsPos(kFreePackPosition);
+             StoreData::SetFreeDiamCount(StoreData::FreeDiamCount() - 1);
+             StoreData::SetFreeDiamTime(now + GloBalModel::Int(Enums::GlobalNum::AdGemsCD));
+             GameData::AddDiam(GloBalModel::Int(Enums::GlobalNum::AdGems));
+             // The page's own balance shows the gems at once.
+             InitCoinText();
+             TaskModel::GetInstance().AddTaskCount(TaskType::GetFreeInStore, 1, true);
+           }});
 }
 
 }  // namespace ink

@@ -63,36 +63,38 @@ void StoreUI::minDiamBtnClick() {
   const int gems = minDiamCount;
   BlockLoading::Show();
   PluginManager::Instance().Purchase(kSmall.product, {this, [this, gems](bool watched) {
-                                       BlockLoading::Hide();
-                                       if (!watched) {
-                                         GlobalGameTip::PurchaseFailTip();
-                                         return;
-                                       }
-                                       GlobalGameTip::PurchaseSuccessTip();
-                                       GameData::AddDiam(kSmall.bought() == 0 ? 2 * gems : gems);
-                                       kSmall.setBought(1);
-                                       CollectEffect::CollectDiam(minDiamBtn->Position(), gemTrans->Position(),
-                                                                  CollectEffect::kMostIcons);
-                                       InitCoinText();
-                                     }});
+                                                        BlockLoading::Hide();
+                                                        if (!watched) {
+                                                          GlobalGameTip::PurchaseFailTip();
+                                                          return;
+                                                        }
+                                                        GlobalGameTip::PurchaseSuccessTip();
+                                                        GameData::AddDiam(kSmall.bought() == 0 ? 2 * gems : gems);
+                                                        kSmall.setBought(1);
+                                                        CollectEffect::CollectDiam(minDiamBtn->Position(),
+                                                                                   gemTrans->Position(),
+                                                                                   CollectEffect::kMostIcons);
+                                                        InitCoinText();
+                                                      }});
 }
 
 void StoreUI::maxDiamBtnClick() {
   const int gems = maxDiamCount;
   BlockLoading::Show();
   PluginManager::Instance().Purchase(kLarge.product, {this, [this, gems](bool watched) {
-                                       BlockLoading::Hide();
-                                       if (!watched) {
-                                         GlobalGameTip::PurchaseFailTip();
-                                         return;
-                                       }
-                                       GlobalGameTip::PurchaseSuccessTip();
-                                       GameData::AddDiam(kLarge.bought() == 0 ? 2 * gems : gems);
-                                       kLarge.setBought(1);
-                                       CollectEffect::CollectDiam(maxDiamBtn->Position(), gemTrans->Position(),
-                                                                  CollectEffect::kMostIcons);
-                                       InitCoinText();
-                                     }});
+                                                        BlockLoading::Hide();
+                                                        if (!watched) {
+                                                          GlobalGameTip::PurchaseFailTip();
+                                                          return;
+                                                        }
+                                                        GlobalGameTip::PurchaseSuccessTip();
+                                                        GameData::AddDiam(kLarge.bought() == 0 ? 2 * gems : gems);
+                                                        kLarge.setBought(1);
+                                                        CollectEffect::CollectDiam(maxDiamBtn->Position(),
+                                                                                   gemTrans->Position(),
+                                                                                   CollectEffect::kMostIcons);
+                                                        InitCoinText();
+                                                      }});
 }
 
 }  // namespace ink

@@ -81,8 +81,8 @@ void StoreUI::SetCardRefreshTimeTxt() {
   const LocalTime now = Device::Instance().localTime();
   const OfferClock::Left left = OfferClock::TimeLeft(now);
   const LocalizationControl& texts = LocalizationControl::Instance();
-  cardRefreshTime->text = fmt::format(fmt::runtime(texts.GetString("ui_mallpage_refreshtime")), left.hours,
-                                      left.minutes);
+  cardRefreshTime->text =
+      fmt::format(fmt::runtime(texts.GetString("ui_mallpage_refreshtime")), left.hours, left.minutes);
   texts.SetTextFont(cardRefreshTime.Get());
   const std::string last = StoreData::LastRefreshCardTime();
   if (!last.empty() && OfferClock::Due(last, now)) {

@@ -56,8 +56,8 @@ void StoreUI::OnFirstFrame() {
   PluginManager::Instance().CustomEvent(kShowEvent);
   MessageCenter& messages = MessageCenter::Instance();
   messages.Register(MessageName::UpdateMall, {this, &StoreUI::UpdateUI});
-  messages.Register(MessageName::CloseMall, {this, static_cast<void (StoreUI::*)(const MessageData*)>(
-                                                       &StoreUI::CloseClick)});
+  messages.Register(MessageName::CloseMall,
+                    {this, static_cast<void (StoreUI::*)(const MessageData*)>(&StoreUI::CloseClick)});
   if (GuideData::GuideStore() == 1) CallAfter(kGuideDelay, &StoreUI::MallGuide);
   ColourOdds();
   started = true;
@@ -195,8 +195,8 @@ void StoreUI::MallGuide() {
 
 void StoreUI::ToggleTip(Node& tip) {
   const bool show = !tip.IsActive();
-  for (const Ref<Node>& each : {freeCardPackTips, normalCardPackTips, commanderCardPackTips, maxCardPackTips,
-                                coinPassTips}) {
+  for (const Ref<Node>& each :
+       {freeCardPackTips, normalCardPackTips, commanderCardPackTips, maxCardPackTips, coinPassTips}) {
     each->SetActive(false);
   }
   tip.SetActive(show);
@@ -211,11 +211,10 @@ void StoreUI::coinPassTipsBtnClick() { ToggleTip(*coinPassTips); }
 void StoreUI::OnPhysicsStep() {
   UpdateFreePacks();
   if (!Input::Held()) return;
-  for (const Ref<Node>& each : {freeCardPackTips, normalCardPackTips, commanderCardPackTips, maxCardPackTips,
-                                coinPassTips}) {
+  for (const Ref<Node>& each :
+       {freeCardPackTips, normalCardPackTips, commanderCardPackTips, maxCardPackTips, coinPassTips}) {
     each->SetActive(false);
   }
 }
-
 
 }  // namespace ink

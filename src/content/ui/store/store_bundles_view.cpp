@@ -60,8 +60,7 @@ void BuildBeginner(Node& group, StoreUI& page, MallPackBox& box) {
 void BuildCommander(Node& group, StoreUI& page, MallPackBox& box) {
   Node& row = AddRow(group, "commanderPack");
   box.commanderPack = row;
-  const WideBundle pack =
-      AddWideBundle(row, "commanderTile", Fill(), "pack_commander", "ui_store_commanderpack_title");
+  const WideBundle pack = AddWideBundle(row, "commanderTile", Fill(), "pack_commander", "ui_store_commanderpack_title");
   page.commanderDiamCountText = AddAmount(pack.holds, "commanderDiamCountText", At(kTopLeft, 90, -30, 180, 52), "gem");
   page.commanderCoinCountText =
       AddAmount(pack.holds, "commanderCoinCountText", At(kTopLeft, 90, -92, 180, 52), "goldcoin");
@@ -85,15 +84,14 @@ void BuildUltimate(Node& group, StoreUI& page, MallPackBox& box) {
   // The full form adds the first purchase's items; the card-only form says so in their place.
   Node& full = AddBox(tile, "ultimatePack", At(kTopLeft, 335, -160, 240, 70));
   box.ultimatePack = full;
-  page.ultimateCoinCountText =
-      AddAmount(full, "ultimateCoinCountText", At(kLeftSide, 60, 0, 120, 46), "double_coin");
+  page.ultimateCoinCountText = AddAmount(full, "ultimateCoinCountText", At(kLeftSide, 60, 0, 120, 46), "double_coin");
   page.ultimateUnkeCountText = AddAmount(full, "ultimateUnkeCountText", At(kLeftSide, 180, 0, 120, 46), "nuke");
   Node& cardsOnly = AddBox(tile, "ultimatePackText", At(kTopLeft, 335, -160, 250, 70));
   box.ultimatePackText = cardsOnly;
   AddCaption(cardsOnly, "again", Fill(), "ui_store_ultimatecardpack_des", {.size = 24, .color = kMuted, .wrap = true});
   cardsOnly.SetActive(false);
-  PriceButton buy = AddPriceButton(tile, "ultimatePackBtn", At(kBottomRight, -122, 58, 220, 88), Hue::Blue,
-                                   "video", "ultimatePackCostText");
+  PriceButton buy = AddPriceButton(tile, "ultimatePackBtn", At(kBottomRight, -122, 58, 220, 88), Hue::Blue, "video",
+                                   "ultimatePackCostText");
   page.ultimatePackBtn = buy.button;
   page.ultimatePackCostText = buy.label;
   page.ultimateCoinCount = kUltimateDoubleCoins;
@@ -103,8 +101,8 @@ void BuildUltimate(Node& group, StoreUI& page, MallPackBox& box) {
   Node& ads = AddTile(row, "noAdsTile", At(kRightSide, -kAdsWidth / 2, 0, kAdsWidth, kRow));
   AddCaption(ads, "title", At(kTop, 0, -40, kAdsWidth - 30, 48), "ui_store_noads_title", {.size = 32, .color = kGold});
   AddPicture(ads, "picture", At(0, 18, 150, 150), "pack_noads");
-  PriceButton noAds = AddPriceButton(ads, "ADSPackBtn", At(kBottom, 0, 58, kAdsWidth - 40, 88), Hue::Green, "",
-                                     "ADSPackCostText");
+  PriceButton noAds =
+      AddPriceButton(ads, "ADSPackBtn", At(kBottom, 0, 58, kAdsWidth - 40, 88), Hue::Green, "", "ADSPackCostText");
   page.ADSPackBtn = noAds.button;
   page.ADSPackCostText = noAds.label;
 }
@@ -125,7 +123,8 @@ void BuildInk(Node& group, StoreUI& page, MallPackBox& box) {
 Node& AddItemTile(Node& row, std::string name, float x, const std::string& picture, const std::string& titleKey) {
   constexpr float kWidth = (kPageWidth - 16) / 2;
   Node& tile = AddTile(row, std::move(name), At(x, 0, kWidth, kRow));
-  AddCaption(tile, "title", At(kTop, 0, -42, kWidth - 110, 48), titleKey, {.size = 32, .color = kGold});
+  // Clear of the tip's button in the top right corner.
+  AddCaption(tile, "title", At(kTop, -28, -42, kWidth - 120, 48), titleKey, {.size = 32, .color = kGold});
   AddPanel(tile, "glow", At(kLeftSide, 100, -6, 170, 170), "Atlas/Store/glow");
   AddPicture(tile, "picture", At(kLeftSide, 100, -6, 160, 160), picture);
   return tile;
@@ -142,8 +141,8 @@ void BuildItems(Node& group, StoreUI& page, MallPackBox& box) {
   Node& coins = AddItemTile(row, "coinCard", -kHalf, "pack_double_coin", "ui_store_doublecoin_title");
   box.coinCard = coins;
   page.passCoinCountText = AddAmount(coins, "passCoinCountText", At(kRightSide, -80, 30, 120, 56), "double_coin");
-  PriceButton coinBuy =
-      AddPriceButton(coins, "passCoinPackBtn", At(kBottom, 70, 56, 180, 84), Hue::Blue, "video", "passCoinPackCostText");
+  PriceButton coinBuy = AddPriceButton(coins, "passCoinPackBtn", At(kBottom, 70, 56, 180, 84), Hue::Blue, "video",
+                                       "passCoinPackCostText");
   page.passCoinPackBtn = coinBuy.button;
   page.passCoinPackCostText = coinBuy.label;
   const Tip tip = AddTip(coins, "coinPassTipsBtn", "coinPassTips", "ui_store_doublecoin_title", kTopRight);

@@ -32,7 +32,8 @@ void AddOdds(Node& panel, StoreOdds::Pack pack, const std::string& stem, Ref<Tex
     const float y = -88 - 40 * static_cast<float>(rarity);
     AddCaption(panel, "rarity" + std::to_string(rarity), At(kTopLeft, 110, y, 180, 38), kRarityKeys[rarity],
                {.size = 26, .alignment = Text::kLeft});
-    Text& share = AddLabel(panel, stem + std::to_string(rarity + 1), At(kTopRight, -80, y, 130, 38), {.size = 28, .alignment = Text::kRight});
+    Text& share = AddLabel(panel, stem + std::to_string(rarity + 1), At(kTopRight, -80, y, 130, 38),
+                           {.size = 28, .alignment = Text::kRight});
     share.text = StoreOdds::Text(pack, rarity);
     texts[rarity] = share;
   }
@@ -45,9 +46,10 @@ void BuildCardPacks(Node& column, StoreUI& page) {
   auto& box = section.Add<MallCardBox>();
   page.mallCardBox = box;
   AddHeading(section, "cardPacksTitle", "ui_store_cardpacks_title");
-  GridLayout& grid = AddGrid(section, "cardGrid", At(kTop, 0, -kHeadingHeight - 14 - (kCardPacksHeight - 104) / 2,
-                                                      kPageWidth, kCardPacksHeight - 104),
-                             2, kTile, Vec2(kGap));
+  GridLayout& grid =
+      AddGrid(section, "cardGrid",
+              At(kTop, 0, -kHeadingHeight - 14 - (kCardPacksHeight - 104) / 2, kPageWidth, kCardPacksHeight - 104), 2,
+              kTile, Vec2(kGap));
   grid.alignment = {0.5F, 1};
   Node& cells = grid.GetNode();
 
@@ -71,10 +73,12 @@ void BuildCardPacks(Node& column, StoreUI& page) {
 
   // For gems: free the first time, or by video when the gems fall short.
   Node& gems = AddPackTile(cells, "normalCard", "cards_gem", "ui_store_gemcardpack_title");
-  PriceButton gemBuy = AddPriceButton(gems, "normalCardPackBtn", BuyPlace(), Hue::Amber, "gem", "normalCardPackCostText");
+  PriceButton gemBuy =
+      AddPriceButton(gems, "normalCardPackBtn", BuyPlace(), Hue::Amber, "gem", "normalCardPackCostText");
   page.normalCardPackBtn = gemBuy.button;
   page.normalCardPackCostText = gemBuy.label;
-  PriceButton gemVideo = AddPriceButton(gems, "normalCardFreeBtn", BuyPlace(), Hue::Blue, "video", "normalCardFreeText");
+  PriceButton gemVideo =
+      AddPriceButton(gems, "normalCardFreeBtn", BuyPlace(), Hue::Blue, "video", "normalCardFreeText");
   gemVideo.label.GetNode().Add<LocalizationText>().id = "general_free";
   page.normalCardFreeBtn = gemVideo.button;
   const Tip gemTip = AddTip(gems, "normalCardPackTipsBtn", "normalCardPackTips", "ui_store_tips_odds");
@@ -84,7 +88,8 @@ void BuildCardPacks(Node& column, StoreUI& page) {
   page.normalCardPackCost = kGemCardPack;
 
   Node& heroes = AddPackTile(cells, "heroCard", "cards_commander", "ui_store_commandercardpack_title");
-  PriceButton heroBuy = AddPriceButton(heroes, "heroCardPackBtn", BuyPlace(), Hue::Amber, "gem", "heroCardPackCostText");
+  PriceButton heroBuy =
+      AddPriceButton(heroes, "heroCardPackBtn", BuyPlace(), Hue::Amber, "gem", "heroCardPackCostText");
   page.heroCardPackBtn = heroBuy.button;
   page.heroCardPackCostText = heroBuy.label;
   const Tip heroTip = AddTip(heroes, "commanderCardPackTipsBtn", "commanderCardPackTips", "ui_store_tips_odds");

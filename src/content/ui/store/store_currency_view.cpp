@@ -51,12 +51,12 @@ void BuildGemPacks(Node& column, StoreUI& page) {
   AddHeading(section, "gemsTitle", "ui_store_gems_title");
   Node& row = AddTileRow(section, kRow);
 
-  CurrencyTile free = AddCurrencyTile(row, "freeDiam", kRow, "gems_free", "ui_store_freegems_title", "gem",
-                                      "freeDiamCountText");
+  CurrencyTile free =
+      AddCurrencyTile(row, "freeDiam", kRow, "gems_free", "ui_store_freegems_title", "gem", "freeDiamCountText");
   page.freeDiam = free.tile;
   page.freeDiamCountText = free.amount;
-  page.freeDiamPackCountText = AddLabel(free.tile, "freeDiamPackCountText", At(kBottom, 0, 104, 200, 30),
-                                        {.size = 22, .color = kMuted});
+  page.freeDiamPackCountText =
+      AddLabel(free.tile, "freeDiamPackCountText", At(kBottom, 0, 104, 200, 30), {.size = 22, .color = kMuted});
   PriceButton freeBuy = AddPriceButton(free.tile, "freeDiamPackBtn", ButtonPlace(), Hue::Blue, "video", "freeText");
   freeBuy.label.GetNode().Add<LocalizationText>().id = "general_free";
   page.freeDiamPackBtn = freeBuy.button;
@@ -69,7 +69,8 @@ void BuildGemPacks(Node& column, StoreUI& page) {
       AddCurrencyTile(row, "minDiam", kRow, "gems_small", "ui_store_gems_small", "gem", "minDiamCountText");
   page.minDiamCountText = small.amount;
   Text* smallBonus = nullptr;
-  page.extraMinDiam = AddBonusBadge(small.tile, "extraMinDiam", At(kTopRight, -44, -84, kBadge.x, kBadge.y), &smallBonus);
+  page.extraMinDiam =
+      AddBonusBadge(small.tile, "extraMinDiam", At(kTopRight, -44, -84, kBadge.x, kBadge.y), &smallBonus);
   page.minDiamExtraText = *smallBonus;
   PriceButton smallBuy = AddPriceButton(small.tile, "minDiamBtn", ButtonPlace(), Hue::Green, "", "minDiamCostText");
   page.minDiamBtn = smallBuy.button;
@@ -80,7 +81,8 @@ void BuildGemPacks(Node& column, StoreUI& page) {
       AddCurrencyTile(row, "maxDiam", kRow, "gems_large", "ui_store_gems_large", "gem", "maxDiamCountText");
   page.maxDiamCountText = large.amount;
   Text* largeBonus = nullptr;
-  page.extraMaxDiam = AddBonusBadge(large.tile, "extraMaxDiam", At(kTopRight, -44, -84, kBadge.x, kBadge.y), &largeBonus);
+  page.extraMaxDiam =
+      AddBonusBadge(large.tile, "extraMaxDiam", At(kTopRight, -44, -84, kBadge.x, kBadge.y), &largeBonus);
   page.maxDiamExtraText = *largeBonus;
   PriceButton largeBuy = AddPriceButton(large.tile, "maxDiamBtn", ButtonPlace(), Hue::Green, "", "maxDiamCostText");
   page.maxDiamBtn = largeBuy.button;
@@ -102,8 +104,8 @@ void BuildGemPacks(Node& column, StoreUI& page) {
   AddCaption(pouch, "about", At(kTopLeft, 350 + 160, -240, 320, 100), "ui_store_gempouch_des",
              {.size = 24, .color = kMuted, .alignment = Text::kLeft, .wrap = true});
   page.extraNormalDiam = AddBonusBadge(pouch, "extraNormalDiam", At(kTopLeft, 90, -50, kBadge.x, kBadge.y));
-  PriceButton buy = AddPriceButton(pouch, "normalDiamBtn", At(kBottomLeft, 350 + 160, 70, 300, 92), Hue::Blue,
-                                   "video", "normalDiamCostText");
+  PriceButton buy = AddPriceButton(pouch, "normalDiamBtn", At(kBottomLeft, 350 + 160, 70, 300, 92), Hue::Blue, "video",
+                                   "normalDiamCostText");
   page.normalDiamBtn = buy.button;
   page.normalDiamCostText = buy.label;
   page.norDiamVidoeIcon = *buy.icon;
@@ -128,8 +130,8 @@ void BuildCoinPacks(Node& column, StoreUI& page) {
   page.minCoinCount = kSmallCoins;
   page.minCoinCost = kSmallCoinsCost;
 
-  CurrencyTile middle = AddCurrencyTile(row, "normalCoin", kRow, "coins_bag", "ui_store_coins_normal", "goldcoin",
-                                        "normalCoinCountText");
+  CurrencyTile middle =
+      AddCurrencyTile(row, "normalCoin", kRow, "coins_bag", "ui_store_coins_normal", "goldcoin", "normalCoinCountText");
   page.normalCoinCountText = middle.amount;
   page.extraNormalCoin = AddBonusBadge(middle.tile, "extraNormalCoin", At(kTopRight, -44, -84, kBadge.x, kBadge.y));
   PriceButton middleBuy =

@@ -23,8 +23,8 @@ Node& AddOffer(Node& row, int rarity, Ref<Button>& button) {
   offer.bg = AddPanel(box, "bg", At(kTop, 0, -124, 146, 232), "Atlas/Cards/ColorBG_" + suffix);
   offer.icon = AddIcon(box, "icon", At(kTop, 0, -122, 132, 196), "Texture/NullIcon");
   offer.nameTxt = AddLabel(box, "nameTxt", At(kTop, 0, -272, 152, 56), {.size = 26, .wrap = true});
-  PriceButton price = AddPriceButton(box, "r" + suffix + "CardBtn", At(kBottom, 0, 48, 150, 80), Hue::Amber, "gem",
-                                     "priceTxt");
+  PriceButton price =
+      AddPriceButton(box, "r" + suffix + "CardBtn", At(kBottom, 0, 48, 150, 80), Hue::Amber, "gem", "priceTxt");
   offer.priceTxt = price.label;
   offer.diaIcon = *price.icon;
   offer.videoIcon = AddIcon(price.button.GetNode(), "videoIcon", At(kLeftSide, 36, 3, 50, 44), "video").GetNode();
@@ -41,8 +41,8 @@ void BuildOffers(Node& column, StoreUI& page) {
   Node& clock = AddPanel(section, "refreshBar", At(kTop, -90, -130, 510, 58), "pill").GetNode();
   AddIcon(clock, "clock", At(kLeftSide, 30, 0, 44, 44), "Atlas/Store/clock");
   page.cardRefreshTime = AddLabel(clock, "cardRefreshTime", Fill(60, 4, 14, 8), {.size = 26, .color = kMuted});
-  PriceButton refresh = AddPriceButton(section, "cardRefreshBtn", At(kTopRight, -90, -130, 176, 72), Hue::Blue,
-                                       "video", "refreshText");
+  PriceButton refresh =
+      AddPriceButton(section, "cardRefreshBtn", At(kTopRight, -90, -130, 176, 72), Hue::Blue, "video", "refreshText");
   refresh.label.GetNode().Add<LocalizationText>().id = "ui_mallpage_refresh";
   refresh.label.fontSize = 28;
   page.cardRefreshBtn = refresh.button;

@@ -49,7 +49,8 @@ PriceButton AddPriceButton(Node& parent, std::string name, const Place& place, H
   Node& node = button.GetNode();
   const bool hasIcon = icon != nullptr && *icon != '\0';
   Node* iconNode = nullptr;
-  if (hasIcon) iconNode = &AddIcon(node, labelName + "Icon", At(kLeftSide, 40, 3, kIconSize, kIconSize), icon).GetNode();
+  if (hasIcon)
+    iconNode = &AddIcon(node, labelName + "Icon", At(kLeftSide, 40, 3, kIconSize, kIconSize), icon).GetNode();
   Text& label = AddLabel(node, std::move(labelName), Fill(hasIcon ? 70 : 16, 6, 16, 16), {.size = 34});
   return {button, label, iconNode};
 }

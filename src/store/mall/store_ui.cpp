@@ -189,7 +189,9 @@ void StoreUI::MallGuide() {
   // The overlay was made on the home screen, before the page; it goes over the page to point at the pack.
   Node& overlay = guide.GetNode();
   overlay.SetSiblingIndex(static_cast<int>(overlay.Parent()->Children().size()) - 1);
-  guide.GuideClick(normalCardPackBtn->GetNode(), Vec3(0));
+  // The pack's video button stands in its place while the gems fall short; the lesson points at the one shown.
+  Button& pack = normalCardPackBtn->IsActive() ? *normalCardPackBtn : *normalCardFreeBtn;
+  guide.GuideClick(pack.GetNode(), Vec3(0));
   scroll->SetEnabled(false);
 }
 

@@ -70,7 +70,7 @@ void BuildGemPacks(Node& column, StoreUI& page) {
   page.minDiamCountText = small.amount;
   Text* smallBonus = nullptr;
   page.extraMinDiam =
-      AddBonusBadge(small.tile, "extraMinDiam", At(kTopRight, -44, -84, kBadge.x, kBadge.y), &smallBonus);
+      AddBonusBadge(small.tile, "extraMinDiam", At(kTopRight, -44, -100, kBadge.x, kBadge.y), &smallBonus);
   page.minDiamExtraText = *smallBonus;
   PriceButton smallBuy = AddPriceButton(small.tile, "minDiamBtn", ButtonPlace(), Hue::Green, "", "minDiamCostText");
   page.minDiamBtn = smallBuy.button;
@@ -82,7 +82,7 @@ void BuildGemPacks(Node& column, StoreUI& page) {
   page.maxDiamCountText = large.amount;
   Text* largeBonus = nullptr;
   page.extraMaxDiam =
-      AddBonusBadge(large.tile, "extraMaxDiam", At(kTopRight, -44, -84, kBadge.x, kBadge.y), &largeBonus);
+      AddBonusBadge(large.tile, "extraMaxDiam", At(kTopRight, -44, -100, kBadge.x, kBadge.y), &largeBonus);
   page.maxDiamExtraText = *largeBonus;
   PriceButton largeBuy = AddPriceButton(large.tile, "maxDiamBtn", ButtonPlace(), Hue::Green, "", "maxDiamCostText");
   page.maxDiamBtn = largeBuy.button;
@@ -133,7 +133,7 @@ void BuildCoinPacks(Node& column, StoreUI& page) {
   CurrencyTile middle =
       AddCurrencyTile(row, "normalCoin", kRow, "coins_bag", "ui_store_coins_normal", "goldcoin", "normalCoinCountText");
   page.normalCoinCountText = middle.amount;
-  page.extraNormalCoin = AddBonusBadge(middle.tile, "extraNormalCoin", At(kTopRight, -44, -84, kBadge.x, kBadge.y));
+  page.extraNormalCoin = AddBonusBadge(middle.tile, "extraNormalCoin", At(kTopRight, -44, -100, kBadge.x, kBadge.y));
   PriceButton middleBuy =
       AddPriceButton(middle.tile, "normalCoinBtn", ButtonPlace(), Hue::Amber, "gem", "normalCoinCostText");
   page.normalCoinBtn = middleBuy.button;
@@ -145,7 +145,7 @@ void BuildCoinPacks(Node& column, StoreUI& page) {
       AddCurrencyTile(row, "maxCoin", kRow, "coins_chest", "ui_store_coins_large", "goldcoin", "maxCoinCountText");
   box.freeCoin = large.tile;
   page.maxCoinCountText = large.amount;
-  page.extraMaxCoin = AddBonusBadge(large.tile, "extraMaxCoin", At(kTopRight, -44, -84, kBadge.x, kBadge.y));
+  page.extraMaxCoin = AddBonusBadge(large.tile, "extraMaxCoin", At(kTopRight, -44, -100, kBadge.x, kBadge.y));
   PriceButton largeBuy = AddPriceButton(large.tile, "maxCoinBtn", ButtonPlace(), Hue::Blue, "video", "maxCoinCostText");
   page.maxCoinBtn = largeBuy.button;
   page.maxCoinCostText = largeBuy.label;

@@ -22,7 +22,7 @@ Node& AddOffer(Node& row, int rarity, Ref<Button>& button) {
   auto& offer = box.Add<ZoCardBoxCom>();
   offer.bg = AddPanel(box, "bg", At(kTop, 0, -124, 146, 232), "Atlas/Cards/ColorBG_" + suffix);
   offer.icon = AddIcon(box, "icon", At(kTop, 0, -122, 132, 196), "Texture/NullIcon");
-  offer.nameTxt = AddLabel(box, "nameTxt", At(kTop, 0, -272, 152, 56), {.size = 26, .wrap = true});
+  offer.nameTxt = AddLabel(box, "nameTxt", At(kTop, 0, -272, 152, 56), {.size = 26});
   PriceButton price =
       AddPriceButton(box, "r" + suffix + "CardBtn", At(kBottom, 0, 48, 150, 80), Hue::Amber, "gem", "priceTxt");
   offer.priceTxt = price.label;

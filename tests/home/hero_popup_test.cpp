@@ -135,8 +135,9 @@ TEST_F(HeroPopupTest, UpgradingTakesCopiesAndCoinsOrSaysWhatIsMissing) {
       driver.Frames(2);
       EXPECT_FALSE(pop);
       ASSERT_EQ(Driver::FindAll("MallPage").size(), 1U);
-      driver.Reveal("minCoinBtn");
-      EXPECT_TRUE(Driver::PressPoint(*Driver::FindAll("minCoinBtn")[0]));
+      for (const char* pack : {"minCoinBtn", "normalCoinBtn", "maxCoinBtn"}) {
+        EXPECT_TRUE(Driver::PressPoint(*Driver::FindAll(pack)[0])) << pack << " in view";
+      }
       driver.Tap("MallPage/topBox/CloseBtn");
       // Long enough for the first case's upgrade burst to be gone before the next case counts them.
       driver.Wait(2);

@@ -240,7 +240,9 @@ TEST_F(StorePageTest, ThePageScrollsWithNoGapOrOverlapWhateverIsBoughtOrReady) {
     StoreUI& page = Open(each.level, each.videos);
     const MallPackBox& bundles = *page.mallPackBox;
     EXPECT_EQ(bundles.IsActive(), each.hiddenRows >= 0);
-    if (each.hiddenRows >= 0) EXPECT_EQ(bundles.count, each.hiddenRows);
+    if (each.hiddenRows >= 0) {
+      EXPECT_EQ(bundles.count, each.hiddenRows);
+    }
     EXPECT_EQ(page.mallDiamondBox->IsActive(), each.videos != VideoMode::None || each.pouchesBought == 5);
     ExpectStacked(*page.Cont);
     if (bundles.IsActive()) {

@@ -80,13 +80,14 @@ void BuildUltimate(Node& group, StoreUI& page, MallPackBox& box) {
   AddPanel(tile, "glow", At(kLeftSide, 110, 10, 210, 210), "Atlas/Store/glow");
   AddPicture(tile, "picture", At(kLeftSide, 110, 10, 200, 200), "pack_ultimate");
   box.packTitle = AddLabel(tile, "packTitle", At(kTopLeft, 335, -42, 250, 50), {.size = 32, .color = kGold});
-  AddCaption(tile, "allCards", At(kTopLeft, 335, -90, 250, 44), "ui_store_ultimatepack_des", {.size = 24});
+  AddCaption(tile, "allCards", At(kTopLeft, 335, -96, 256, 56), "ui_store_ultimatepack_des",
+             {.size = 24, .wrap = true});
   // The full form adds the first purchase's items; the card-only form says so in their place.
-  Node& full = AddBox(tile, "ultimatePack", At(kTopLeft, 335, -160, 240, 70));
+  Node& full = AddBox(tile, "ultimatePack", At(kTopLeft, 335, -166, 240, 60));
   box.ultimatePack = full;
   page.ultimateCoinCountText = AddAmount(full, "ultimateCoinCountText", At(kLeftSide, 60, 0, 120, 46), "double_coin");
   page.ultimateUnkeCountText = AddAmount(full, "ultimateUnkeCountText", At(kLeftSide, 180, 0, 120, 46), "nuke");
-  Node& cardsOnly = AddBox(tile, "ultimatePackText", At(kTopLeft, 335, -160, 250, 70));
+  Node& cardsOnly = AddBox(tile, "ultimatePackText", At(kTopLeft, 335, -166, 256, 60));
   box.ultimatePackText = cardsOnly;
   AddCaption(cardsOnly, "again", Fill(), "ui_store_ultimatecardpack_des", {.size = 24, .color = kMuted, .wrap = true});
   cardsOnly.SetActive(false);

@@ -18,13 +18,13 @@ constexpr const char* kRarityKeys[] = {"general_rarity_common", "general_rarity_
 /// A card pack's tile: its picture at the left, its name over its button at the right.
 Node& AddPackTile(Node& grid, std::string name, const std::string& picture, const std::string& titleKey) {
   Node& tile = AddTile(grid, std::move(name), At(0, 0, kTile.x, kTile.y));
-  AddPanel(tile, "glow", At(kLeftSide, 92, -4, 190, 190), "Atlas/Store/glow");
-  AddPicture(tile, "picture", At(kLeftSide, 92, -4, 160, 180), picture);
-  AddCaption(tile, "title", At(kRightSide, -88, 70, 160, 84), titleKey, {.size = 30, .color = kGold, .wrap = true});
+  AddPanel(tile, "glow", At(kLeftSide, 82, -4, 180, 180), "Atlas/Store/glow");
+  AddPicture(tile, "picture", At(kLeftSide, 82, -4, 144, 164), picture);
+  AddCaption(tile, "title", At(kRightSide, -94, 70, 178, 84), titleKey, {.size = 28, .color = kGold, .wrap = true});
   return tile;
 }
 
-Place BuyPlace() { return At(kRightSide, -90, -62, 164, 84); }
+Place BuyPlace() { return At(kRightSide, -98, -62, 180, 84); }
 
 /// The chances of each rarity in a pack, in the rarities' colours (which the page sets as it starts).
 void AddOdds(Node& panel, StoreOdds::Pack pack, const std::string& stem, Ref<Text> (&texts)[4]) {
@@ -58,7 +58,7 @@ void BuildCardPacks(Node& column, StoreUI& page) {
   page.freeCard = free;
   box.freeCard = free;
   page.freeCardPackCountText =
-      AddLabel(free, "freeCardPackCountText", At(kRightSide, -88, 14, 170, 34), {.size = 22, .color = kMuted});
+      AddLabel(free, "freeCardPackCountText", At(kRightSide, -94, 14, 182, 34), {.size = 22, .color = kMuted});
   PriceButton freeBuy = AddPriceButton(free, "freeCardPackBtn", BuyPlace(), Hue::Blue, "video", "freeText");
   freeBuy.label.GetNode().Add<LocalizationText>().id = "general_free";
   page.freeCardPackBtn = freeBuy.button;

@@ -10,7 +10,7 @@
 namespace ink::content::store {
 namespace {
 
-constexpr Vec2 kOffer{162, 390};
+constexpr Vec2 kOffer{172, 390};
 constexpr float kOfferGap = (kPageWidth - 4 * kOffer.x) / 3;
 constexpr float kRowTop = -180;
 constexpr Color kCover = Color::Hex(0x0b1222, 0.82F);
@@ -20,14 +20,15 @@ Node& AddOffer(Node& row, int rarity, Ref<Button>& button) {
   const float x = -kPageWidth / 2 + kOffer.x / 2 + (kOffer.x + kOfferGap) * static_cast<float>(rarity);
   Node& box = AddPanel(row, "r" + suffix + "CardBox", At(x, 0, kOffer.x, kOffer.y), "well").GetNode();
   auto& offer = box.Add<ZoCardBoxCom>();
-  offer.bg = AddPanel(box, "bg", At(kTop, 0, -124, 146, 232), "Atlas/Cards/ColorBG_" + suffix);
-  offer.icon = AddIcon(box, "icon", At(kTop, 0, -122, 132, 196), "Texture/NullIcon");
-  offer.nameTxt = AddLabel(box, "nameTxt", At(kTop, 0, -272, 152, 56), {.size = 26});
+  offer.bg = AddPanel(box, "bg", At(kTop, 0, -124, 150, 232), "Atlas/Cards/ColorBG_" + suffix);
+  offer.icon = AddIcon(box, "icon", At(kTop, 0, -122, 136, 196), "Texture/NullIcon");
+  // Two words go on two lines; one long word shrinks.
+  offer.nameTxt = AddLabel(box, "nameTxt", At(kTop, 0, -276, kOffer.x, 64), {.size = 26, .wrap = true});
   PriceButton price =
-      AddPriceButton(box, "r" + suffix + "CardBtn", At(kBottom, 0, 48, 150, 80), Hue::Amber, "gem", "priceTxt");
+      AddPriceButton(box, "r" + suffix + "CardBtn", At(kBottom, 0, 48, 164, 80), Hue::Amber, "gem", "priceTxt");
   offer.priceTxt = price.label;
   offer.diaIcon = *price.icon;
-  offer.videoIcon = AddIcon(price.button.GetNode(), "videoIcon", At(kLeftSide, 36, 3, 50, 44), "video").GetNode();
+  offer.videoIcon = AddIcon(price.button.GetNode(), "videoIcon", At(kLeftSide, 32, 3, 44, 40), "video").GetNode();
   button = price.button;
   return box;
 }

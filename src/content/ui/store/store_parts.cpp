@@ -5,7 +5,7 @@
 namespace ink::content::store {
 namespace {
 
-constexpr float kIconSize = 52;
+constexpr float kIconSize = 46;
 
 const char* ButtonSprite(Hue hue) {
   switch (hue) {
@@ -50,8 +50,9 @@ PriceButton AddPriceButton(Node& parent, std::string name, const Place& place, H
   const bool hasIcon = icon != nullptr && *icon != '\0';
   Node* iconNode = nullptr;
   if (hasIcon)
-    iconNode = &AddIcon(node, labelName + "Icon", At(kLeftSide, 40, 3, kIconSize, kIconSize), icon).GetNode();
-  Text& label = AddLabel(node, std::move(labelName), Fill(hasIcon ? 70 : 16, 6, 16, 16), {.size = 34});
+    iconNode = &AddIcon(node, labelName + "Icon", At(kLeftSide, 34, 3, kIconSize, kIconSize), icon).GetNode();
+  // The label takes what the icon leaves, so that a long word such as a language's "free" keeps its size.
+  Text& label = AddLabel(node, std::move(labelName), Fill(hasIcon ? 58 : 14, 6, 10, 16), {.size = 34});
   return {button, label, iconNode};
 }
 

@@ -21,6 +21,7 @@
 #include "content/ui/mode_pages.h"
 #include "content/ui/results.h"
 #include "content/ui/settings.h"
+#include "content/ui/store/mall_page.h"
 #include "content/ui/widgets.h"
 #include "content/units/commanders.h"
 #include "content/units/defences.h"
@@ -44,6 +45,7 @@ void Register(const Build& build) {
   RegisterCardPopup();
   RegisterGuideMask();
   RegisterCardDraw();
+  RegisterMallPage();
   RegisterStarBlasts();
   RegisterDebugPanel();
   RegisterPublisherPanels();

@@ -171,7 +171,7 @@ TEST_F(OfferPopsTest, AnInkBoostStartsFromNowExtendsARunningOneAndStopsAtTheLong
 
 TEST_F(OfferPopsTest, TheCoinOfferPaysTwiceTheFirstTimeAndItsLargePackTakesTwoVideos) {
   GameData::SetCoin(0);
-  GameData::SetDiam(100);
+  GameData::SetDiam(200);
   TapAndOpen("coinAdd");
   CurAddCoin& pop = *Find<CurAddCoin>("CurAddCoin");
   EXPECT_TRUE(pop.extraNormalCoin->IsActiveInHierarchy());
@@ -180,7 +180,7 @@ TEST_F(OfferPopsTest, TheCoinOfferPaysTwiceTheFirstTimeAndItsLargePackTakesTwoVi
   EXPECT_FALSE(pop.extraNormalCoin->IsActiveInHierarchy());
   driver.Tap("diamBtn");
   EXPECT_EQ(GameData::Coin(), 3 * pop.normalCoinCount);
-  EXPECT_EQ(GameData::Diam(), 100 - 2 * pop.normalCoinCost);
+  EXPECT_EQ(GameData::Diam(), 200 - 2 * pop.normalCoinCost);
 
   GameData::SetCoin(0);
   const struct {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/ui/kit/kit.h"
+#include "content/ui/store/store_values.h"
 #include "platform/scene/template.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/ui_clip.h"
@@ -25,15 +26,15 @@ constexpr Color kGold = Color::Hex(0xffd23f);
 constexpr Color kSky = Color::Hex(0x7cc8ff);
 constexpr float kRaysTurn = 24;  ///< seconds for a full turn of the rays behind a prize
 
-/// What the templates set in the offers that code leaves alone.
-constexpr int kMiddleCoins = 600;
-constexpr int kMiddleCoinGems = 40;
-constexpr int kLargeCoins = 1500;
-constexpr int kFirstGemPack = 20;
-constexpr int kBeginnerGems = 150;
-constexpr int kBeginnerCoins = 2000;
-constexpr int kCommanderGems = 250;
-constexpr int kCommanderCoins = 5000;
+// The offers sell the store's own goods, at the store's prices.
+using store::kBeginnerCoins;
+using store::kBeginnerGems;
+using store::kCommanderCoins;
+using store::kCommanderGems;
+using store::kLargeCoins;
+using store::kMiddleCoins;
+using store::kMiddleCoinsCost;
+using store::kPouchGems;
 
 /// Slowly turning rays behind a prize.
 void AddRays(Node& parent, const Place& place) {
@@ -193,7 +194,7 @@ void BuildInkPop(Node& root) {
 void BuildCurAddCoin(Node& root) {
   auto& pop = root.Add<CurAddCoin>();
   pop.normalCoinCount = kMiddleCoins;
-  pop.normalCoinCost = kMiddleCoinGems;
+  pop.normalCoinCost = kMiddleCoinsCost;
   pop.maxCoinCount = kLargeCoins;
   const PopupFrame frame = AddOfferFrame(pop, {640, 760}, "ui_pop_addcoin_title");
   Node& panel = frame.panel;
@@ -224,7 +225,7 @@ void BuildCurAddCoin(Node& root) {
 
 void BuildCurAddDiam(Node& root) {
   auto& pop = root.Add<CurAddDiam>();
-  pop.normalDiamCount = kFirstGemPack;
+  pop.normalDiamCount = kPouchGems;
   const PopupFrame frame = AddOfferFrame(pop, {620, 760}, "ui_pop_adddiam_title");
   Node& panel = frame.panel;
   pop.closeBtn = frame.close;

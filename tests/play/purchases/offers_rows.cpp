@@ -46,8 +46,8 @@ INK_PURCHASE_ROWS(OffersRows) {
                    .open = {"coinAdd"},
                    .button = "diamBtn",
                    .pay = Pay::Gems,
-                   .price = 40,
-                   .goods = {{"Diam", -40}, {"Coin", 1200}, {"NormalCoinBuyCount", 1}}},
+                   .price = 60,
+                   .goods = {{"Diam", -60}, {"Coin", 3600}, {"NormalCoinBuyCount", 1}}},
       PurchaseCase{.name = "coin_offer_large_pack_first_video",
                    .save = {{"CurrentLevel", 12}},
                    .open = {"coinAdd"},
@@ -57,7 +57,7 @@ INK_PURCHASE_ROWS(OffersRows) {
                    .save = {{"CurrentLevel", 12}, {"Coin", 500}, {"gold_mfzsCount", 1}, {"MaxCoinBuyCount", 1}},
                    .open = {"coinAdd"},
                    .button = "freeBtn",
-                   .goods = {{"gold_mfzsCount", -1}, {"Coin", 1500}}},
+                   .goods = {{"gold_mfzsCount", -1}, {"Coin", 1000}}},
       PurchaseCase{.name = "gem_offer_first_pack",
                    .save = {{"CurrentLevel", 12}},
                    .open = {"diamAdd"},
@@ -76,7 +76,7 @@ INK_PURCHASE_ROWS(OffersRows) {
       PurchaseCase{.name = "beginner_pack_third_video",
                    .save = {{"CurrentLevel", 26}, {"Coin", 500}, {"skin_mfzsCount", 2}},
                    .button = "BeginPackPop/BuyBtn",
-                   .goods = {{"skin_mfzsCount", 1}, {"skin_mfzs", 1}, {"Diam", 150}, {"Coin", 2000}},
+                   .goods = {{"skin_mfzsCount", 1}, {"skin_mfzs", 1}, {"Diam", 100}, {"Coin", 2000}},
                    .cards = 1},
   };
 }

@@ -206,7 +206,7 @@ void BuildCurAddCoin(Node& root) {
   stack.spacing = {24, 0};
   stack.alignment = {0.5F, 0.5F};
   const PackCard middle =
-      AddPackCard(row, "diamBtn", At(0, 0, 276, 380), "Atlas/Offers/coins_small", "goldcoin", Hue::Green);
+      AddPackCard(row, "diamBtn", At(0, 0, 276, 380), "Atlas/Store/coins_bag", "goldcoin", Hue::Green);
   pop.diamBtn = middle.button;
   pop.NorCoinText = middle.amount;
   pop.diamCostText = AddPrice(middle.face, "diamCostText", "gem");
@@ -215,7 +215,7 @@ void BuildCurAddCoin(Node& root) {
   // The large pack is a box of its own, so that it leaves the row while no video is ready.
   Node& box = AddBox(row, "freeCoinBox", At(0, 0, 276, 380));
   pop.freeCoinBox = box;
-  const PackCard large = AddPackCard(box, "freeBtn", Fill(), "Atlas/Offers/coins_big", "goldcoin", Hue::Blue);
+  const PackCard large = AddPackCard(box, "freeBtn", Fill(), "Atlas/Store/coins_chest", "goldcoin", Hue::Blue);
   pop.freeBtn = large.button;
   pop.MaxCoinText = large.amount;
   pop.freeCostText = AddPrice(large.face, "freeCostText", "video_badge");
@@ -232,7 +232,7 @@ void BuildCurAddDiam(Node& root) {
 
   AddRays(panel, At(kTop, 0, -280, 520, 520));
   const PackCard pack =
-      AddPackCard(panel, "freeBtn", At(kTop, 0, -290, 300, 380), "Atlas/Offers/gems_pile", "gem", Hue::Blue);
+      AddPackCard(panel, "freeBtn", At(kTop, 0, -290, 300, 380), "Atlas/Store/gems_pouch", "gem", Hue::Blue);
   pop.freeBtn = pack.button;
   pop.NorDiamText = pack.amount;
   pop.norDiamCg = pack.button.GetNode().Add<CanvasGroup>();

@@ -7,6 +7,7 @@
 #include "content/maps/battlefield.h"
 #include "content/maps/meadow_maps.h"
 #include "content/scenes/scenes.h"
+#include "content/ui/battle_pass.h"
 #include "content/ui/battle_pops.h"
 #include "content/ui/card_collection.h"
 #include "content/ui/card_draw.h"
@@ -44,6 +45,7 @@ void Register(const Build& build) {
   RegisterCardPopup();
   RegisterGuideMask();
   RegisterCardDraw();
+  RegisterBattlePass();
   RegisterStarBlasts();
   RegisterDebugPanel();
   RegisterPublisherPanels();

@@ -68,11 +68,11 @@ HalfParts AddHalf(Node& row, const std::string& prefix, float x, bool video) {
                                  video ? "Atlas/Pass/slot_video" : "Atlas/Pass/slot_free");
   Node& face = button.GetNode();
   // A card reward shows on its rarity's card; the other rewards stand on the slot itself.
-  Image& qul = AddPanel(face, prefix + "Qul", At(0, 16, 100, 134), "Atlas/Cards/CardBG_0");
-  Image& icon = AddIcon(face, prefix + "Icon", At(0, 18, 100, 100), "Atlas/Pass/coins");
+  Image& qul = AddPanel(face, prefix + "Qul", At(0, 20, 90, 121), "Atlas/Cards/CardBG_0");
+  Image& icon = AddIcon(face, prefix + "Icon", At(0, 20, 96, 96), "Atlas/Pass/coins");
   Text& count = AddLabel(face, prefix + "Count", At(kBottom, 0, 26, kSlot.x - 20, 40),
                          {.size = 32, .color = video ? kLilac : kGold});
-  if (video) AddIcon(face, "videoTag", At(kTopLeft, 34, -26, 56, 45), "video_badge");
+  if (video) AddIcon(face, "videoTag", At(kTopLeft, 30, -24, 46, 37), "video_badge");
   Node& lock = AddIcon(face, prefix + "Lock", At(kTopRight, -28, -30, 38, 46), "lock").GetNode();
   Node& mark = AddPanel(face, prefix + "Mark", Fill(4), "Atlas/Pass/slot_free").GetNode();
   mark.Require<Image>().color = kVeil;

@@ -220,6 +220,7 @@ TEST_F(VictoryTest, ALessonStartedAtTheHomeScreenPointsAtAButtonThatLeadsOn) {
     if (GuideController::HaveGuideMask()) GuideController::Instance().ClearGuide();
     for (Node* page : Driver::FindAll("PopPanel")) page->Destroy();
     for (Node* page : Driver::FindAll("EventPage")) page->Destroy();
+    for (Node* page : Driver::FindAll("BattlePassPanel")) page->Destroy();
     driver.Frames(2);
   }
 }

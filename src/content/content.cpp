@@ -22,6 +22,7 @@
 #include "content/ui/mode_pages.h"
 #include "content/ui/results.h"
 #include "content/ui/settings.h"
+#include "content/ui/task_pop.h"
 #include "content/ui/widgets.h"
 #include "content/units/commanders.h"
 #include "content/units/defences.h"
@@ -46,6 +47,7 @@ void Register(const Build& build) {
   RegisterGuideMask();
   RegisterCardDraw();
   RegisterBattlePass();
+  RegisterTaskPop();
   RegisterStarBlasts();
   RegisterDebugPanel();
   RegisterPublisherPanels();

@@ -152,6 +152,11 @@ void BuildTasks(Node& body, BattlePassPanel& panel) {
   Button& gift = AddIconButton(well, "freeGiftBtn", At(kLeftSide, 100, 0, 176, 266), "Atlas/Pass/slot_free");
   panel.freeGiftBtn = gift;
   Node& box = gift.GetNode();
+  // Lit while the box is full and its draw waits to be taken.
+  Node& ready = AddBox(box, "freeGiftReady", Fill());
+  panel.freeGiftReady = ready;
+  Pulse(AddPanel(ready, "glow", Fill(-9), "Atlas/Pass/glow").GetNode(), 1.03F);
+  AddIcon(ready, "dot", At(kTopRight, -6, -6, 40, 40), "red_dot");
   panel.freeGiftTitle =
       AddCaption(box, "freeGiftTitle", At(kTop, 0, -36, 156, 56), "ui_pass_taskbox", {.size = 26, .wrap = true})
           .GetNode();
@@ -227,11 +232,11 @@ Button& AddTips(Node& page, const char* name, const char* closeName, const char*
                 Ref<Node>& field) {
   Image& cover = AddCover(page, name, kShade);
   field = cover.GetNode();
-  Node& panel = AddPanel(cover.GetNode(), "panel", At(0, 0, 620, 600)).GetNode();
+  Node& panel = AddPanel(cover.GetNode(), "panel", At(0, 0, 640, 460)).GetNode();
   Node& ribbon = AddPanel(panel, "ribbon", At(kTop, 0, -6, 480, 108), "ribbon").GetNode();
   AddCaption(ribbon, "title", Fill(62, 8, 62, 30), title, {.size = 40});
-  AddCaption(panel, "words", Fill(44, 124, 44, 40), words,
-             {.size = 30, .color = kCream, .alignment = Text::kTopLeft, .wrap = true});
+  AddCaption(panel, "words", Fill(46, 118, 46, 44), words,
+             {.size = 32, .color = kCream, .alignment = Text::kTopLeft, .wrap = true});
   cover.GetNode().SetActive(false);
   return AddIconButton(panel, closeName, At(kTopRight, -18, -16, 88, 88), "close");
 }

@@ -56,19 +56,20 @@ void BuildTaskPop(Node& root) {
   Node& ribbon = AddPanel(page, "ribbon", At(kTop, 0, -176, 480, 100), "ribbon").GetNode();
   AddCaption(ribbon, "title", Fill(62, 8, 62, 30), "ui_pass_tasks", {.size = 40});
 
-  Node& panel = AddPanel(page, "panel", At(kTop, 0, -700, 700, 880), "panel").GetNode();
-  Node& view = AddBox(panel, "scroll", Fill(30, 60, 30, 30));
+  // The panel reaches down behind the wait and the button, which stand apart so that they can make room for the banner.
+  Node& panel = AddPanel(page, "panel", At(kTop, 0, -752, 700, 1124), "panel").GetNode();
+  Node& view = AddBox(panel, "scroll", Fill(30, 60, 30, 250));
   view.Add<Empty4Raycast>();
   view.Add<RectMask>();
   Node& list = AddBox(view, "list", {.anchorMin = kTopLeft, .anchorMax = kTopRight});
   list.GetRect().SetPivot(kTop);
   view.Add<ScrollView>().content = list;
   pop.list = list;
-  pop.emptyTip = AddCaption(panel, "emptyTip", At(0, 0, 560, 160), "ui_task_none",
+  pop.emptyTip = AddCaption(panel, "emptyTip", At(0, 90, 560, 160), "ui_task_none",
                             {.size = 34, .color = kMuted, .wrap = true})
                      .GetNode();
 
-  Node& bottom = AddBox(page, "bottom", At(kTop, 0, -1252, 700, 150));
+  Node& bottom = AddBox(page, "bottom", At(kTop, 0, -1160, 700, 150));
   pop.refreshText = AddLabel(bottom, "refreshText", At(kTop, 0, -22, 660, 44), {.size = 30, .color = kGold});
   Button& tomorrow = AddButton(bottom, "tomorrowBtn", At(kTop, 0, -108, 400, 100), Hue::Blue, "ui_task_tomorrow");
   pop.tomorrowBtn = tomorrow;

@@ -134,6 +134,7 @@ void BattlePassPanel::UpdateUI() {
   const int box3 = BattlePassData::GetTaskBoxProgress();
   const bool giftReady = box3 >= BattlePassData::kFullTaskBox;
   freeGiftTitle->SetActive(!giftReady);
+  freeGiftReady->SetActive(giftReady);
   freeGiftProgressTxt->text = giftReady ? LocalizationControl::Instance().GetString("general_freeget")
                                         : fmt::format("{} / {}", box3, BattlePassData::kFullTaskBox);
 

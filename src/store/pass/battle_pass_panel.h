@@ -54,6 +54,7 @@ class BattlePassPanel : public PopupBase {
   Ref<Node> freeGiftTitle;
   Ref<Text> freeGiftProgressTxt;
   Ref<Button> freeGiftBtn;
+  Ref<Node> freeGiftReady;  ///< lit while the box is full
   Ref<Node> taskItems;  ///< three ZOTaskItem, one for each of the day's slots
   Ref<Node> noTaskBox;  ///< in their place once all three are done
   Ref<Button> taskRefreshBtn;

@@ -222,7 +222,7 @@ TEST_F(BattlePassPanelTest, NewTasksComeOnceWhenTheirTimeHasPassedOrCannotBeRead
     // The poll has ended: the new tasks stay.
     driver.Wait(3 * BattlePassPanel::kRefreshPoll);
     EXPECT_EQ(drawn, (std::set<int>{BattlePassData::GetTaskID(0), BattlePassData::GetTaskID(1),
-                                     BattlePassData::GetTaskID(2)}));
+                                    BattlePassData::GetTaskID(2)}));
     EXPECT_EQ(BattlePassData::GetTaskCondition(BattlePassData::GetTaskID(0)), condition);
     EXPECT_EQ(Toasts("ui_Tips_taskrefresh"), 0);
     panel.OnBackBtn();

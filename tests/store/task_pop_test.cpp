@@ -62,7 +62,8 @@ TEST_F(TaskPopTest, RowsStackDownwardShowTheirProgressAndPayTheirGemsOnce) {
   const auto item = [](int id, int target, int gems) {
     return TaskItemVO{.id = id, .missionNum = target, .missionCons = "notice_cardlocked", .diamondAmount = gems};
   };
-  pop.ShowRows({{task(1, 3, true), item(1, 3, 10)}, {task(2, 150, false), item(2, 400, 15)},
+  pop.ShowRows({{task(1, 3, true), item(1, 3, 10)},
+                {task(2, 150, false), item(2, 400, 15)},
                 {task(3, 9, false), item(3, 4, 20)}});
   driver.Frames(1);
   const std::vector<TaskItemCtr*> rows = Rows(pop);

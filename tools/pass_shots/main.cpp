@@ -52,7 +52,9 @@ void FinishTasks() {
 }
 
 void PassPictures(const std::string& folder, const char* language, const Phone& phone) {
-  const auto file = [&](const char* what) { return fmt::format("{}/{}-{}-{}.png", folder, language, phone.name, what); };
+  const auto file = [&](const char* what) {
+    return fmt::format("{}/{}-{}-{}.png", folder, language, phone.name, what);
+  };
   const LaunchOptions launch{.size = phone.size, .language = LanguageFromTag(language)};
   {
     Driver driver({.launch = launch, .draws = true});
@@ -101,7 +103,9 @@ void TaskListPicture(const std::string& folder, const char* language) {
   driver.Wait(0.5F);
   driver.Shot(fmt::format("{}/{}-tasklist-empty.png", folder, language));
   // The list that a model of daily tasks would give it.
-  const auto task = [](int id, double count, bool received) { return TaskVO{.id = id, .currCount = count, .received = received}; };
+  const auto task = [](int id, double count, bool received) {
+    return TaskVO{.id = id, .currCount = count, .received = received};
+  };
   const auto item = [](int id, int target, const char* words, int gems) {
     return TaskItemVO{.id = id, .missionNum = target, .missionCons = words, .diamondAmount = gems};
   };

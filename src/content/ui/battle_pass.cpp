@@ -142,7 +142,8 @@ void BuildLevel(Node& body, BattlePassPanel& panel) {
   AddCaption(body, "expTitle", At(kTopLeft, 330, -104, 300, 40), "ui_pass_exp",
              {.size = 28, .color = kSky, .alignment = Text::kLeft});
   panel.expFill = AddBar(body, "expFill", At(kTopLeft, 410, -148, 440, 46), kSky);
-  panel.expProgressTxt = AddLabel(*panel.expFill->GetNode().Parent(), "expProgressTxt", Fill(10, 0, 10, 4), {.size = 28});
+  panel.expProgressTxt =
+      AddLabel(*panel.expFill->GetNode().Parent(), "expProgressTxt", Fill(10, 0, 10, 4), {.size = 28});
   panel.expTipsBtn = AddRoundButton(body, "expTipsBtn", At(kTopRight, -62, -130, 88, 88), "Atlas/Pass/help", 60);
 }
 
@@ -172,8 +173,8 @@ void BuildTasks(Node& body, BattlePassPanel& panel) {
   Node& items = AddBox(well, "taskItems", Fill(198, 62, 14, 12));
   panel.taskItems = items;
   for (int slot = 0; slot < BattlePassData::kTaskSlots; ++slot) {
-    Node& row = AddPanel(items, "task" + std::to_string(slot), At(kTop, 0, -35 - 72 * static_cast<float>(slot), 482, 68),
-                         "pill")
+    Node& row = AddPanel(items, "task" + std::to_string(slot),
+                         At(kTop, 0, -35 - 72 * static_cast<float>(slot), 482, 68), "pill")
                     .GetNode();
     auto& task = row.Add<ZOTaskItem>();
     task.desc = AddLabel(row, "desc", Fill(24, 4, 112, 32), {.size = 26, .alignment = Text::kLeft});
@@ -261,10 +262,10 @@ void BuildBattlePassPanel(Node& root) {
   BuildTasks(body, panel);
   BuildList(body, panel);
 
-  panel.closeTaskTipBtn = AddTips(page, "taskTipPanel", "closeTaskTipBtn", "ui_pass_tasks", "ui_pass_tasktips",
-                                  panel.taskTipPanel);
-  panel.closeExpTipsBtn = AddTips(page, "expTipPanel", "closeExpTipsBtn", "ui_pass_exp", "ui_pass_exptips",
-                                  panel.expTipPanel);
+  panel.closeTaskTipBtn =
+      AddTips(page, "taskTipPanel", "closeTaskTipBtn", "ui_pass_tasks", "ui_pass_tasktips", panel.taskTipPanel);
+  panel.closeExpTipsBtn =
+      AddTips(page, "expTipPanel", "closeExpTipsBtn", "ui_pass_exp", "ui_pass_exptips", panel.expTipPanel);
 }
 
 }  // namespace

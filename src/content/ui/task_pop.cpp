@@ -65,9 +65,9 @@ void BuildTaskPop(Node& root) {
   list.GetRect().SetPivot(kTop);
   view.Add<ScrollView>().content = list;
   pop.list = list;
-  pop.emptyTip = AddCaption(panel, "emptyTip", At(0, 90, 560, 160), "ui_task_none",
-                            {.size = 34, .color = kMuted, .wrap = true})
-                     .GetNode();
+  pop.emptyTip =
+      AddCaption(panel, "emptyTip", At(0, 90, 560, 160), "ui_task_none", {.size = 34, .color = kMuted, .wrap = true})
+          .GetNode();
 
   Node& bottom = AddBox(page, "bottom", At(kTop, 0, -1160, 700, 150));
   pop.refreshText = AddLabel(bottom, "refreshText", At(kTop, 0, -22, 660, 44), {.size = 30, .color = kGold});

@@ -59,9 +59,7 @@ std::string Decimal(std::int64_t value) { return fmt::format("{}", value); }
 
 void Toast(std::string_view key) { GlobalGameTip::ShowKey(key); }
 
-void Track(std::string_view key, std::int64_t level) {
-  ZOManager::Instance().TrackBattlePass(key, Decimal(level));
-}
+void Track(std::string_view key, std::int64_t level) { ZOManager::Instance().TrackBattlePass(key, Decimal(level)); }
 
 void MoveDown(Node& node, float units) {
   Rect& rect = node.GetRect();
@@ -296,32 +294,34 @@ void BattlePassPanel::OnFreeGiftBtn() {
 }
 
 void BattlePassPanel::OnRefreshTaskBtn() {
-  ZOManager::Instance().ShowRewardVideo(kRefreshVideo, {this, [this](bool watched) {
-                                                          if (!watched) {
-                                                            GlobalGameTip::ShowNoAdsTip();
-                                                            return;
-                                                          }
-                                                          // Only a day that is done is drawn anew.
-                                                          if (BattlePassManager::Instance().GetFinishTasks() <
-                                                              BattlePassData::kTaskSlots)
-                                                            return;
-                                                          Toast("ui_Tips_taskrefresh");
-                                                          NewTasks();
-                                                          UpdateUI();
-                                                        }});
+  ZOManager::Instance().ShowRewardVideo(kRefreshVideo, {this, &BattlePassPanel::OnRefreshVideo});
+}
+
+void BattlePassPanel::OnRefreshVideo(bool watched) {
+  if (!watched) {
+    GlobalGameTip::ShowNoAdsTip();
+    return;
+  }
+  // Only a day that is done is drawn anew, however many videos answer.
+  if (BattlePassManager::Instance().GetFinishTasks() < BattlePassData::kTaskSlots) return;
+  Toast("ui_Tips_taskrefresh");
+  NewTasks();
+  UpdateUI();
 }
 
 void BattlePassPanel::OnGetExpBtn() {
-  ZOManager::Instance().ShowRewardVideo(kExpVideo, {this, [this](bool watched) {
-                                                      if (!watched) {
-                                                        GlobalGameTip::ShowNoAdsTip();
-                                                        return;
-                                                      }
-                                                      Toast("ui_Tips_addexp100");
-                                                      BattlePassData::AddExp(kVideoExp);
-                                                      UpdateUI();
-                                                      ZOManager::Instance().TrackBattlePass("skinLevel", "1");
-                                                    }});
+  ZOManager::Instance().ShowRewardVideo(kExpVideo, {this, &BattlePassPanel::OnExpVideo});
+}
+
+void BattlePassPanel::OnExpVideo(bool watched) {
+  if (!watched) {
+    GlobalGameTip::ShowNoAdsTip();
+    return;
+  }
+  Toast("ui_Tips_addexp100");
+  BattlePassData::AddExp(kVideoExp);
+  UpdateUI();
+  ZOManager::Instance().TrackBattlePass("skinLevel", "1");
 }
 
 void BattlePassPanel::OnBackBtn() { GetNode().Destroy(); }

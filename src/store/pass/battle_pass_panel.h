@@ -55,8 +55,8 @@ class BattlePassPanel : public PopupBase {
   Ref<Text> freeGiftProgressTxt;
   Ref<Button> freeGiftBtn;
   Ref<Node> freeGiftReady;  ///< lit while the box is full
-  Ref<Node> taskItems;  ///< three ZOTaskItem, one for each of the day's slots
-  Ref<Node> noTaskBox;  ///< in their place once all three are done
+  Ref<Node> taskItems;      ///< three ZOTaskItem, one for each of the day's slots
+  Ref<Node> noTaskBox;      ///< in their place once all three are done
   Ref<Button> taskRefreshBtn;
   Ref<Text> taskRefreshTxt;
   Ref<Node> taskTipPanel;
@@ -109,6 +109,8 @@ class BattlePassPanel : public PopupBase {
   void NewTasks();
   ZOBattlePassItem& Row(int index) const;
   void OnRowVideo(int index, bool watched);
+  void OnRefreshVideo(bool watched);
+  void OnExpVideo(bool watched);
 
   /// Set while the poll runs, also before its first wait has handed back its handle.
   bool polling = false;

@@ -19,7 +19,8 @@ void ZOTaskItem::Show(const TaskConfig& task, int condition, int progress) {
     words.replace(at, 1, target);
   }
   desc->text = std::move(words);
-  fill->fillAmount = condition > 0 ? std::clamp(static_cast<float>(progress) / static_cast<float>(condition), 0.F, 1.F) : 1;
+  fill->fillAmount =
+      condition > 0 ? std::clamp(static_cast<float>(progress) / static_cast<float>(condition), 0.F, 1.F) : 1;
   progressTxt->text = progress < condition ? fmt::format("{} / {}", progress, condition) : "100%";
 }
 

@@ -35,7 +35,7 @@ class TaskPopCtr : public PopupBase {
   Ref<Button> backBtn;
   Ref<Button> tomorrowBtn;
   Ref<Text> refreshText;
-  Ref<Node> list;  ///< the rows' parent, as tall as they are
+  Ref<Node> list;      ///< the rows' parent, as tall as they are
   Ref<Node> emptyTip;  ///< shown while there are no rows
   float gap = 20;      ///< canvas units between two rows
 

@@ -10,6 +10,7 @@
 #include "driver/driver.h"
 #include "platform/base/log.h"
 #include "platform/host/device.h"
+#include "platform/publisher/local_publisher.h"
 #include "platform/scene/template.h"
 #include "store/pass/battle_pass_data.h"
 #include "store/pass/battle_pass_manager.h"
@@ -85,6 +86,16 @@ void PassPictures(const std::string& folder, const char* language, const Phone& 
     BattlePassData::SetNormalItemGot(6);
     OpenPass(driver);
     driver.Shot(file("exp850"));
+    // The claimed rows above, and a claim with its fly-in and its toast.
+    driver.Reveal("row4/norBtn");
+    driver.Tap("row7/norBtn");
+    driver.Wait(0.4F);
+    driver.Shot(file("exp850-claimed"));
+    // With no video to be had, the video halves and the experience video stand down.
+    driver.GetGame().GetPublisher().videoMode = LocalPublisher::VideoMode::None;
+    driver.Tap("backBtn");
+    OpenPass(driver);
+    driver.Shot(file("exp850-novideo"));
   }
   {
     Driver driver({.launch = launch, .draws = true});

@@ -96,7 +96,8 @@ void BuildRow(Node& root) {
   item.lvTxt = AddLabel(root, "lvTxt", At(0, 2, kNode - 16, 56), {.size = 42});
 
   // Behind the video half, so that a row keeps its shape while no video is to be had.
-  AddPanel(root, "videoEmpty", At(kHalfX, 0, kSlot.x, kSlot.y), "well");
+  Node& empty = AddPanel(root, "videoEmpty", At(kHalfX, 0, kSlot.x, kSlot.y), "well").GetNode();
+  AddIcon(empty, "video", At(0, 4, 90, 72), "video_badge").color = kWhite.WithAlpha(0.18F);
   const HalfParts nor = AddHalf(root, "nor", -kHalfX, false);
   item.norBtn = nor.button;
   item.norQul = nor.qul;

@@ -95,7 +95,9 @@ TEST_F(BattlePassPanelTest, OpensOnItsLevelWithTheBarAndTheListWhereTheExperienc
     EXPECT_EQ(panel.expProgressTxt->text, each.bar);
     EXPECT_FLOAT_EQ(panel.expFill->fillAmount, each.fill);
     // The last level's row lies at the list's end, which the list does not pass.
-    if (each.scrolled >= 0) EXPECT_EQ(panel.itemsRoot->Parent()->GetRect().AnchoredPosition().y, each.scrolled);
+    if (each.scrolled >= 0) {
+      EXPECT_EQ(panel.itemsRoot->Parent()->GetRect().AnchoredPosition().y, each.scrolled);
+    }
     // The rows reached are claimable, the others locked.
     const auto& reached = panel.itemsRoot->Child(0).Require<ZOBattlePassItem>();
     EXPECT_TRUE(Shown(reached.norGetBtn));

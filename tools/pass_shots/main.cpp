@@ -107,12 +107,12 @@ void PassPictures(const std::string& folder, const char* language, const Phone& 
   }
 }
 
-void TaskListPicture(const std::string& folder, const char* language) {
-  Driver driver({.launch = {.size = IVec2(750, 1334), .language = LanguageFromTag(language)}, .draws = true});
+void TaskListPicture(const std::string& folder, const char* language, const Phone& phone) {
+  Driver driver({.launch = {.size = phone.size, .language = LanguageFromTag(language)}, .draws = true});
   Booted(driver, 100);
   auto& pop = driver.Open("UI/TaskPop").Require<TaskPopCtr>();
   driver.Wait(0.5F);
-  driver.Shot(fmt::format("{}/{}-tasklist-empty.png", folder, language));
+  driver.Shot(fmt::format("{}/{}-{}-tasklist-empty.png", folder, language, phone.name));
   // The list that a model of daily tasks would give it.
   const auto task = [](int id, double count, bool received) {
     return TaskVO{.id = id, .currCount = count, .received = received};
@@ -125,7 +125,7 @@ void TaskListPicture(const std::string& folder, const char* language) {
                 {task(3, 5, false), item(3, 4, "task_buy_cards", 20)},
                 {task(4, 0, false), item(4, 2, "task_watch_videos", 25)}});
   driver.Wait(0.3F);
-  driver.Shot(fmt::format("{}/{}-tasklist.png", folder, language));
+  driver.Shot(fmt::format("{}/{}-{}-tasklist.png", folder, language, phone.name));
 }
 
 }  // namespace
@@ -136,8 +136,10 @@ int main(int argc, char** argv) {
   std::filesystem::create_directories(folder);
   const ink::Phone phones[] = {{"16x9", {750, 1334}}, {"20x9", {720, 1600}}};
   for (const char* language : {"en", "de", "zh-Hans"}) {
-    for (const ink::Phone& phone : phones) ink::PassPictures(folder, language, phone);
-    ink::TaskListPicture(folder, language);
+    for (const ink::Phone& phone : phones) {
+      ink::PassPictures(folder, language, phone);
+      ink::TaskListPicture(folder, language, phone);
+    }
   }
   return 0;
 }

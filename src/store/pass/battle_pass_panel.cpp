@@ -129,12 +129,12 @@ void BattlePassPanel::UpdateUI() {
   Rect& box = getExpBox->GetRect();
   box.SetAnchoredPosition({box.AnchoredPosition().x, static_cast<float>(level) * -kRowHeight - kExpBoxBelow});
 
-  const int box3 = BattlePassData::GetTaskBoxProgress();
-  const bool giftReady = box3 >= BattlePassData::kFullTaskBox;
+  const int boxCount = BattlePassData::GetTaskBoxProgress();
+  const bool giftReady = boxCount >= BattlePassData::kFullTaskBox;
   freeGiftTitle->SetActive(!giftReady);
   freeGiftReady->SetActive(giftReady);
   freeGiftProgressTxt->text = giftReady ? LocalizationControl::Instance().GetString("general_freeget")
-                                        : fmt::format("{} / {}", box3, BattlePassData::kFullTaskBox);
+                                        : fmt::format("{} / {}", boxCount, BattlePassData::kFullTaskBox);
 
   const bool allDone = BattlePassManager::Instance().GetFinishTasks() >= BattlePassData::kTaskSlots;
   noTaskBox->SetActive(allDone);

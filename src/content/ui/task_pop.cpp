@@ -45,6 +45,8 @@ void BuildTaskPop(Node& root) {
 
   // Every part hangs from the top, which a tall screen moves down clear of the notch.
   Node& header = AddBox(page, "header", At(kTop, 0, -66, 750, 100));
+  // A bar of its own behind the balances, reaching past the screen's top and sides, hides the home screen's.
+  AddPanel(header, "bar", At(0, 46, 790, 260), "nav_bar");
   Node& coin = AddPanel(header, "coin", At(-196, 0, 260, 76), "pill").GetNode();
   AddIcon(coin, "coinIcon", At(kLeftSide, 30, 2, 70, 70), "goldcoin");
   pop.coinText = AddLabel(coin, "coinText", Fill(66, 4, 24, 8), {.size = 38});
@@ -52,9 +54,6 @@ void BuildTaskPop(Node& root) {
   pop.diamondIcon = AddIcon(gem, "diamondIcon", At(kLeftSide, 30, 2, 70, 70), "gem").GetNode();
   pop.diamondText = AddLabel(gem, "diamondText", Fill(66, 4, 24, 8), {.size = 38});
   pop.backBtn = AddIconButton(header, "backBtn", At(kRightSide, -62, 0, 92, 92), "close");
-
-  Node& ribbon = AddPanel(page, "ribbon", At(kTop, 0, -176, 480, 100), "ribbon").GetNode();
-  AddCaption(ribbon, "title", Fill(62, 8, 62, 30), "ui_pass_tasks", {.size = 40});
 
   // The panel reaches down behind the wait and the button, which stand apart so that they can make room for the banner.
   Node& panel = AddPanel(page, "panel", At(kTop, 0, -752, 700, 1124), "panel").GetNode();
@@ -68,6 +67,10 @@ void BuildTaskPop(Node& root) {
   pop.emptyTip =
       AddCaption(panel, "emptyTip", At(0, 90, 560, 160), "ui_task_none", {.size = 34, .color = kMuted, .wrap = true})
           .GetNode();
+
+  // Over the panel's top edge, which it follows a little further down on a tall screen.
+  Node& ribbon = AddPanel(page, "ribbon", At(kTop, 0, -176, 480, 100), "ribbon").GetNode();
+  AddCaption(ribbon, "title", Fill(62, 8, 62, 30), "ui_pass_tasks", {.size = 40});
 
   Node& bottom = AddBox(page, "bottom", At(kTop, 0, -1160, 700, 150));
   pop.refreshText = AddLabel(bottom, "refreshText", At(kTop, 0, -22, 660, 44), {.size = 30, .color = kGold});

@@ -51,7 +51,8 @@ void TaskPopCtr::OnFirstFrame() {
   ShowBalances();
   backBtn->onClick.Connect(this, [this] { GetNode().Destroy(); });
   tomorrowBtn->onClick.Connect(this, &TaskPopCtr::OnTomorrow);
-  PlayOpening();
+  // Darker than most pop-ups: the list stands over the whole home screen.
+  UIPopAnim::Show(*mask, *container, block.Get(), {}, UIPopAnim::kDarkMaskAlpha);
   Rebuild();
 }
 

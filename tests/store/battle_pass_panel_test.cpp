@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <set>
 #include <string>
 
@@ -9,6 +10,7 @@
 #include "core/localization/localization_control.h"
 #include "core/widgets/global_game_tip.h"
 #include "data/save/game_data.h"
+#include "data/save/store_data.h"
 #include "home/draws/get_card_panel.h"
 #include "home/guide/guide_controller.h"
 #include "home/guide/guide_data.h"
@@ -70,6 +72,7 @@ class BattlePassPanelTest : public BattleUiTest {
   /// Closes whatever the last press opened over the page, and lets its toasts fade.
   void Settle() {
     for (Node* draw : Driver::FindAll("GetCardPanel")) draw->Destroy();
+    for (Node* show : Driver::FindAll("MallShowPanel")) show->Destroy();
     driver.Wait(4);
   }
 };
@@ -116,7 +119,7 @@ TEST_F(BattlePassPanelTest, OpensOnItsLevelWithTheBarAndTheListWhereTheExperienc
 }
 
 TEST_F(BattlePassPanelTest, ARowPaysOnceWhenReachedAndSaysWhyNotOtherwise) {
-  // Level 1 pays 130 coins free and 20 gems for a video; level 5's video half is the tank's card.
+  // Level 1 pays 130 coins free and 20 gems for a video.
   BattlePassData::SetExp(500);
   BattlePassPanel& panel = Open();
   const int coins = GameData::Coin();
@@ -143,13 +146,31 @@ TEST_F(BattlePassPanelTest, ARowPaysOnceWhenReachedAndSaysWhyNotOtherwise) {
   EXPECT_TRUE(BattlePassData::IfVideoItemGot(0));
   Settle();
 
-  driver.Reveal("row4/videoBtn");
-  driver.Tap("row4/videoBtn");
-  driver.Frames(1);
-  const std::vector<Node*> draws = Driver::FindAll("GetCardPanel");
-  ASSERT_EQ(draws.size(), 1U);
-  EXPECT_EQ(draws.front()->Require<GetCardPanel>().card.CardId, 1005);
-  Settle();
+  // Each kind of reward: a crate's draw from its pool, the nukes with their reveal, a fixed card whatever its count.
+  const struct {
+    const char* button;
+    std::optional<Enums::GetCardType> pool;
+    int card, nukes;
+  } kinds[] = {
+      {"row1/videoBtn", Enums::GetCardType::GemPool, 0, 0},
+      {"row2/norBtn", Enums::GetCardType::ADPool, 0, 0},
+      {"row2/videoBtn", std::nullopt, 0, 1},
+      {"row4/videoBtn", std::nullopt, 1005, 0},
+  };
+  for (const auto& each : kinds) {
+    SCOPED_TRACE(each.button);
+    const int nukes = StoreData::NukeCount();
+    driver.Reveal(each.button);
+    driver.Tap(each.button);
+    driver.Frames(1);
+    EXPECT_EQ(StoreData::NukeCount() - nukes, each.nukes);
+    EXPECT_EQ(Driver::FindAll("MallShowPanel").size(), each.nukes > 0 ? 1U : 0U);
+    const std::vector<Node*> draws = Driver::FindAll("GetCardPanel");
+    ASSERT_EQ(draws.size(), each.nukes > 0 ? 0U : 1U);
+    if (each.pool) EXPECT_EQ(draws.front()->Require<GetCardPanel>().getCardType, *each.pool);
+    if (each.card > 0) EXPECT_EQ(draws.front()->Require<GetCardPanel>().card.CardId, each.card);
+    Settle();
+  }
 
   panel.itemsRoot->Child(5).Require<ZOBattlePassItem>().norBtn->onClick.Emit();
   EXPECT_EQ(Toasts("ui_Tips_unlock"), 1);

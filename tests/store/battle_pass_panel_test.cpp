@@ -167,8 +167,12 @@ TEST_F(BattlePassPanelTest, ARowPaysOnceWhenReachedAndSaysWhyNotOtherwise) {
     EXPECT_EQ(Driver::FindAll("MallShowPanel").size(), each.nukes > 0 ? 1U : 0U);
     const std::vector<Node*> draws = Driver::FindAll("GetCardPanel");
     ASSERT_EQ(draws.size(), each.nukes > 0 ? 0U : 1U);
-    if (each.pool) EXPECT_EQ(draws.front()->Require<GetCardPanel>().getCardType, *each.pool);
-    if (each.card > 0) EXPECT_EQ(draws.front()->Require<GetCardPanel>().card.CardId, each.card);
+    if (each.pool) {
+      EXPECT_EQ(draws.front()->Require<GetCardPanel>().getCardType, *each.pool);
+    }
+    if (each.card > 0) {
+      EXPECT_EQ(draws.front()->Require<GetCardPanel>().card.CardId, each.card);
+    }
     Settle();
   }
 

@@ -22,6 +22,7 @@
 #include "content/ui/mode_pages.h"
 #include "content/ui/results.h"
 #include "content/ui/settings.h"
+#include "content/ui/store/mall_page.h"
 #include "content/ui/task_pop.h"
 #include "content/ui/widgets.h"
 #include "content/units/commanders.h"
@@ -48,6 +49,7 @@ void Register(const Build& build) {
   RegisterCardDraw();
   RegisterBattlePass();
   RegisterTaskPop();
+  RegisterMallPage();
   RegisterStarBlasts();
   RegisterDebugPanel();
   RegisterPublisherPanels();

@@ -12,6 +12,7 @@
 #include "core/widgets/alert_pop.h"
 #include "core/widgets/global_game_tip.h"
 #include "data/save/game_data.h"
+#include "home/cards/card_view.h"
 #include "home/cards/rarity_look.h"
 #include "home/guide/guide_controller.h"
 #include "home/guide/guide_data.h"
@@ -20,11 +21,13 @@
 #include "platform/host/input.h"
 #include "platform/host/screen.h"
 #include "platform/scene/rect.h"
+#include "platform/scene/template.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "sdk/plugin_manager.h"
+#include "store/mall/store_ui.h"
 
 namespace ink {
 namespace {
@@ -130,6 +133,11 @@ void HeroPopup::UpdateUI() {
   const int copies = GameData::GetCardCount(commonderVO.CardId);
   FrameValue->sprite = Sprite::Load("Texture/jindutiaoneibuman");
   LVText->text = LevelText(level);
+  // Before it is found, a commander has no level to show and no copies to count: the note says how to find it.
+  LVText->GetNode().Parent()->SetActive(!_isLocked);
+  FrameValue->GetNode().Parent()->SetActive(!_isLocked);
+  lockNote->SetActive(_isLocked);
+  WordUpgradeButton(*upGradeBtn, costCount == -1);
   if (costCount == -1) {
     SetButtonSprite(*upGradeBtn, "Texture/unupgradebutton");
     FrameValue->fillAmount = 1;
@@ -251,8 +259,11 @@ void HeroPopup::UpGradeClick() {
   }
 }
 
-void HeroPopup::OnCoinDialog(bool /*yes*/) {
-  // The store's coin packs open from here once the store page is in the game.
+void HeroPopup::OnCoinDialog(bool yes) {
+  if (!yes) return;
+  Make<StoreUI>("UI/MallPage", &MainCanvas::Instance()->GetNode()).ShowCoin();
+  MessageCenter::Instance().Send(MessageName::ClosePop);
+  CloseClick();
 }
 
 void HeroPopup::EquipClick() {
@@ -268,7 +279,9 @@ void HeroPopup::MallClick() {
     tip.GetNode().SetParent(&ModelShowPoint::Instance()->can->GetNode(), Keep::Local);
     return;
   }
-  // The store page opens from here once it is in the game.
+  Make("UI/MallPage", &MainCanvas::Instance()->GetNode());
+  MessageCenter::Instance().Send(MessageName::ClosePop);
+  CloseClick();
 }
 
 void HeroPopup::DesTipsClick() { desTips->SetActive(!desTips->IsActive()); }

@@ -304,7 +304,13 @@ void HomeUI::OpenCardPack(bool byVideo) {
 }
 
 // The store page and the coin and gem offers join the home screen with the store; until they open, a toast says why.
-void HomeUI::StoreClick() { SayIfStoreLocked(); }
+void HomeUI::StoreClick() {
+  if (GameData::CurrentLevel() < kStoreOpensAt) {
+    SayIfStoreLocked();
+    return;
+  }
+  Make("UI/MallPage", &MainCanvas::Instance()->GetNode());
+}
 
 void HomeUI::AddCoin() { SayIfStoreLocked(); }
 

@@ -127,6 +127,7 @@ void HomeUI::OnFirstFrame() {
   addCoinBtn->onClick.Connect(this, &HomeUI::AddCoin);
   addDiamBtn->onClick.Connect(this, &HomeUI::AddDiam);
   addInkButton->onClick.Connect(this, &HomeUI::AddInkClick);
+  battlePassBtn->onClick.Connect(this, &HomeUI::AddTaskClick);
   ZOManager& sdk = ZOManager::Instance();
   if (!sdk.reportInMain) {
     sdk.reportInMain = true;
@@ -288,6 +289,11 @@ void HomeUI::tRoopClick() { Make("UI/PopPanel", &MainCanvas::Instance()->GetNode
 void HomeUI::EventClick() {
   Make("UI/EventPage", &MainCanvas::Instance()->GetNode());
   if (GuideData::GuideEvent() == 1) GuideController::Instance().ShowEventGuide();
+}
+
+void HomeUI::AddTaskClick() {
+  Make("UI/BattlePassPanel", &MainCanvas::Instance()->GetNode());
+  if (GuideData::GuidePass() == 1) GuideController::Instance().ShowPassGuide();
 }
 
 void HomeUI::buyCardsClick() {

@@ -70,6 +70,8 @@ class HomeUI : public Component {
   void FightStartClick();
   void MapOpenClick();
   void EventClick();
+  /// Opens the battle pass, where its lesson ends.
+  void AddTaskClick();
   /// Opens the card collection.
   void tRoopClick();
   /// Reads the world clock behind a blocking overlay, then opens the idle earnings.

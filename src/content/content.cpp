@@ -18,6 +18,7 @@
 #include "content/ui/guide_mask.h"
 #include "content/ui/hero_popup.h"
 #include "content/ui/home_screen.h"
+#include "content/ui/lucky_wheel.h"
 #include "content/ui/mode_pages.h"
 #include "content/ui/results.h"
 #include "content/ui/settings.h"
@@ -44,6 +45,7 @@ void Register(const Build& build) {
   RegisterCardPopup();
   RegisterGuideMask();
   RegisterCardDraw();
+  RegisterLuckyWheel();
   RegisterStarBlasts();
   RegisterDebugPanel();
   RegisterPublisherPanels();

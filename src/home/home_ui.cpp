@@ -44,6 +44,7 @@
 #include "sdk/zo_push_item_limit.h"
 #include "store/goods/gem_pack.h"
 #include "store/pass/battle_pass_manager.h"
+#include "store/wheel/lucky_spin_panel.h"
 
 namespace ink {
 namespace {
@@ -117,6 +118,7 @@ void HomeUI::OnFirstFrame() {
   StoreButton->onClick.Connect(this, &HomeUI::StoreClick);
   IdleButton->onClick.Connect(this, &HomeUI::IdleClick);
   eventButton->onClick.Connect(this, &HomeUI::EventClick);
+  luckySpinBtn->onClick.Connect(this, &HomeUI::OnLuckySpinClicked);
   addCoinBtn->onClick.Connect(this, &HomeUI::AddCoin);
   addDiamBtn->onClick.Connect(this, &HomeUI::AddDiam);
   ZOManager& sdk = ZOManager::Instance();
@@ -268,6 +270,11 @@ void HomeUI::tRoopClick() { Make("UI/PopPanel", &MainCanvas::Instance()->GetNode
 void HomeUI::EventClick() {
   Make("UI/EventPage", &MainCanvas::Instance()->GetNode());
   if (GuideData::GuideEvent() == 1) GuideController::Instance().ShowEventGuide();
+}
+
+void HomeUI::OnLuckySpinClicked() {
+  if (LuckySpinPanel::LuckSpinActive()) return;
+  Make("UI/LuckSpinPanel", &MainCanvas::Instance()->GetNode());
 }
 
 void HomeUI::buyCardsClick() {

@@ -70,6 +70,8 @@ class HomeUI : public Component {
   void FightStartClick();
   void MapOpenClick();
   void EventClick();
+  /// Opens the lucky wheel, unless one is open already.
+  void OnLuckySpinClicked();
   /// Opens the card collection.
   void tRoopClick();
   /// Reads the world clock behind a blocking overlay, then opens the idle earnings.

@@ -18,8 +18,11 @@ namespace ink::content {
 namespace {
 
 constexpr const char* kWheel = "Atlas/Wheel/";
-/// The wheel's middle above the page's, and the sizes of its rim and of the disc that turns inside it.
-constexpr float kWheelY = 20;
+/// The wheel's middle: this share of the page's height and this much more above its foot, which sets it 20 above the
+/// middle of a 16:9 screen and lets it come down toward the buttons on a taller one.
+constexpr Vec2 kWheelAnchor{0.5F, 0.318F};
+constexpr float kWheelFromAnchor = 263;
+/// The sizes of the rim and of the disc that turns inside it.
 constexpr float kRimSize = 680;
 constexpr float kDiscSize = 560;
 /// Each prize's middle from the wheel's.
@@ -47,9 +50,10 @@ std::string WheelSprite(const char* name) { return std::string(kWheel) + name; }
 void BuildItem(Node& root) {
   Put(root, At(0, kPrizeRadius, 110, 170));
   auto& item = root.Add<LuckySpinItem>();
-  item.iconBg = AddPanel(root, "iconBg", At(0, 28, 80, 96), "Atlas/Cards/ColorBG_0");
-  item.icon = AddIcon(root, "icon", At(0, 28, 64, 64), "goldcoin");
-  item.numText = AddLabel(root, "numText", At(0, -46, 110, 44), {.size = 32});
+  item.iconBg = AddPanel(root, "iconBg", At(0, 28, 90, 108), "Atlas/Cards/ColorBG_0");
+  // A card's picture is drawn at one and a half times this, filling its frame.
+  item.icon = AddIcon(root, "icon", At(0, 28, 62, 62), "goldcoin");
+  item.numText = AddLabel(root, "numText", At(0, -50, 110, 44), {.size = 32});
 }
 
 /// The disc that turns: twelve coloured wedges with lines between them, and the prizes on top.
@@ -110,7 +114,7 @@ void AddTopBar(Node& root, LuckySpinPanel& page) {
 }
 
 void AddButtons(Node& root, LuckySpinPanel& page) {
-  Node& row = AddBox(root, "btnRow", At(kBottom, 0, 170, 700, kSpinButton.y));
+  Node& row = AddBox(root, "btnRow", At(kBottom, 0, 128, 700, kSpinButton.y));
   auto& layout = row.Add<StackLayout>();
   layout.horizontal = true;
   layout.spacing = {36, 0};
@@ -149,19 +153,20 @@ void BuildPanel(Node& root) {
   // The page covers the home screen and takes every touch that meets it.
   AddPanel(root, "bg", Fill(), WheelSprite("page_bg")).raycastTarget = true;
 
-  Node& rays = AddIcon(root, "rays", At(0, kWheelY, 1200, 1200), "victory_rays").GetNode();
+  Node& area = AddBox(root, "wheelArea", At(kWheelAnchor, 0, kWheelFromAnchor, kRimSize, kRimSize));
+  Node& rays = AddIcon(area, "rays", At(0, 0, 1200, 1200), "victory_rays").GetNode();
   rays.Require<Image>().color = kWhite.WithAlpha(0.16F);
   rays.Add<UiClip>().Animate(rays, UiClip::Property::Turn, {{0, 0}, {kRaysTurn, -360}}, false);
-  AddIcon(root, "stand", At(0, kWheelY - kRimSize / 2 - 40, 360, 200), WheelSprite("stand"));
+  AddIcon(area, "stand", At(0, -kRimSize / 2 - 6, 300, 150), WheelSprite("stand"));
 
-  Node& wheelBox = AddBox(root, "wheelBox", At(0, kWheelY, kRimSize, kRimSize));
+  Node& wheelBox = AddBox(area, "wheelBox", Fill());
   AddIcon(wheelBox, "rim", Fill(), WheelSprite("rim"));
   page.luckySpin = AddDisc(wheelBox, page);
   AddLights(wheelBox, page);
   AddIcon(wheelBox, "hub", At(0, 0, 150, 150), WheelSprite("hub"));
   AddIcon(wheelBox, "pointer", At(0, kPointerTip + kPointerSize.y / 2, kPointerSize.x, kPointerSize.y), WheelSprite("pointer"));
 
-  page.freeSpinText = AddLabel(root, "freeSpinText", At(kBottom, 0, 270, 640, 48), {.size = 30, .color = kAmber});
+  page.freeSpinText = AddLabel(root, "freeSpinText", At(kBottom, 0, 232, 640, 48), {.size = 30, .color = kAmber});
   AddButtons(root, page);
   AddTopBar(root, page);
   page.block = AddBox(root, "block", Fill()).Add<Empty4Raycast>();

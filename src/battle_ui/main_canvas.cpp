@@ -85,6 +85,8 @@ void MainCanvas::OnWake() {
   FightView::OnWake();
   if (!IsAlive()) return;
   SettingData::Init();
+  // The game scene starts with no pop-up open, whatever was open when the game was last closed.
+  GuideData::ResumeAfterRestart();
   GameData::BalanceChanged().Connect(this, [this] {
     if (homeUI) homeUI->UpdateUI();
   });

@@ -312,6 +312,8 @@ void HomeUI::AddCoin() { SayIfStoreLocked(); }
 void HomeUI::AddDiam() { SayIfStoreLocked(); }
 
 void HomeUI::NoAdsClick() {
+  // Sold once: a second press, before the button has gone, buys nothing.
+  if (PluginManager::Instance().HasPurchasedNoAds()) return;
   BlockLoading::Show();
   PluginManager::Instance().Purchase(kNoAdsProduct, {this, [](bool bought) {
                                                        BlockLoading::Hide();

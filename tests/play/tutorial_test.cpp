@@ -247,5 +247,70 @@ TEST(TutorialRestart, EachStepLeavesSomethingToPressAndTheNextFightGoesOn) {
   }
 }
 
+/// A game closed at any step of the card lessons and started again: wherever the player goes from the home screen
+/// (the card collection, then a fight), every overlay that comes up leaves its focus to press, and pressing it leads
+/// on to a fight.
+TEST(TutorialRestart, ACardLessonResumedAtAnyStepNeverLeavesADeadEnd) {
+  constexpr int kDone = GuideData::kDone;
+  constexpr int kFirstDrawn = 1003;
+  struct Case {
+    int mall, upgrade, hero;
+  };
+  std::vector<Case> cases;
+  for (int step = 1; step <= 7; ++step) cases.push_back({step, 0, 0});
+  for (int step = 1; step <= 5; ++step) cases.push_back({kDone, step, 0});
+  for (int step = 1; step <= 5; ++step) cases.push_back({kDone, kDone, step});
+  for (const Case& step : cases) {
+    SCOPED_TRACE(testing::Message() << "lessons at " << step.mall << ", " << step.upgrade << ", " << step.hero);
+    Driver driver({});
+    FinishLessons();
+    GuideData::SetGuideMall(step.mall);
+    GuideData::SetGuideUpgrade(step.upgrade);
+    GuideData::SetGuideHero(step.hero);
+    // What the player holds at that point: the drawn card, copies to upgrade it, and the first commander.
+    GameData::SetCardLevel(kFirstDrawn, 1, true);
+    if (step.mall == kDone) GameData::SetCardCount(kFirstDrawn, 5);
+    if (step.upgrade == kDone) {
+      GameData::SetCurrentLevel(11);  // the first commander is won on level 10
+      GameData::SetCardLevel(CommonderModel::Instance().GetCommonderId().front(), 1, true);
+    }
+    driver.Boot();
+    const auto followTheLesson = [&driver] {
+      for (int press = 0; press < 8 && GuideController::HaveGuideMask(); ++press) {
+        const Ref<Node> focused = GuideController::Instance().srcUI;
+        if (!focused) break;  // a hint without a focus, such as the drag hint, lets the whole screen be pressed
+        Node* target = PressableWithin(*focused);
+        ASSERT_NE(target, nullptr) << focused->Path() << " is the focus, and cannot be pressed";
+        driver.Tap(target->Path());
+        driver.Wait(1.5F);
+      }
+    };
+    driver.Wait(1);
+    followTheLesson();
+    if (!Driver::FindAll("tRoopButton").empty() && Driver::PressPoint(*Driver::FindAll("tRoopButton").front())) {
+      driver.Tap("tRoopButton");
+      driver.Wait(1);
+      followTheLesson();
+      for (Node* close : Driver::FindAll("PopPanel/CloseBtn")) {
+        if (Driver::PressPoint(*close)) driver.Tap(close->Path());
+      }
+      driver.Wait(1);
+      followTheLesson();
+    }
+    // A lesson may have led to the map already.
+    if (Driver::FindAll("Map/startBtn").empty()) driver.Tap("mapBtn");
+    driver.Tap("startBtn");
+    driver.Until("FightUI");
+    driver.Wait(1);
+    followTheLesson();
+    if (!Driver::FindAll("SupportPop/closeBtn").empty()) driver.Tap("SupportPop/closeBtn");  // from level 5
+    EXPECT_TRUE(FightPlayer(driver).Play(kLongestFight).won) << "the fight can be played to its end";
+    // And the lesson was not lost on the way: each has come to its end.
+    EXPECT_EQ(GuideData::GuideMall(), kDone);
+    EXPECT_EQ(GuideData::GuideUpgrade(), step.mall == kDone ? kDone : 0);
+    EXPECT_EQ(GuideData::GuideHero(), step.upgrade == kDone ? kDone : 0);
+  }
+}
+
 }  // namespace
 }  // namespace ink

@@ -18,6 +18,10 @@ class GuideData {
   INK_SAVED_INT(GuideEvent, 0)    ///< the event
   INK_SAVED_INT(GuidePass, 0)     ///< the battle pass
 
+  /// After a restart: a lesson whose step lay inside a pop-up, which the restart has closed, goes back to the step
+  /// that leads into the pop-up again, or on to the step after it when what the pop-up taught is already done.
+  static void ResumeAfterRestart();
+
   /// Ends the lessons up to the commander's, in the order above; the event and the battle pass are still to come.
   static void GuideOver() {
     for (const auto set : {SetGuideCount, SetGuideBorn, SetGuideMall, SetGuideUpgrade, SetGuideStore, SetGuideHero})

@@ -22,6 +22,7 @@ class KeyValueStore {
 
   /// Null for a key that was never written.
   const SavedValue* Find(std::string_view key) const;
+  const SavedValues& All() const { return values; }
   bool Has(std::string_view key) const { return Find(key) != nullptr; }
   int GetInt(std::string_view key, int fallback = 0) const;
   float GetFloat(std::string_view key, float fallback = 0) const;

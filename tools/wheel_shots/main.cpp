@@ -81,13 +81,13 @@ void Shoot(const std::string& folder, const char* language, IVec2 size) {
   reveal("coins", [] {
     Make<LuckSpinGetMoney>("UI/LuckySpinGetDiamAndGold", &MainCanvas::Instance()->GetNode()).Init(1, 1500);
   });
-  reveal("gems", [] {
-    Make<LuckSpinGetMoney>("UI/LuckySpinGetDiamAndGold", &MainCanvas::Instance()->GetNode()).Init(2, 50);
-  });
+  reveal("gems",
+         [] { Make<LuckSpinGetMoney>("UI/LuckySpinGetDiamAndGold", &MainCanvas::Instance()->GetNode()).Init(2, 50); });
   for (Node* each : Driver::FindAll("LuckSpinPanel")) each->DestroyNow();
   driver.Frames(1);
 
-  for (const auto& [removed, name] : {std::pair{"-0-1-2-3-4-5-6-7-8", "remove-3"}, {"-0-1-2-3-4-5-6-7-8-9-10", "remove-1"}}) {
+  for (const auto& [removed, name] :
+       {std::pair{"-0-1-2-3-4-5-6-7-8", "remove-3"}, {"-0-1-2-3-4-5-6-7-8-9-10", "remove-1"}}) {
     store.SetString("RemovedIndex", removed);
     OpenWheel(true);
     driver.Wait(kOpen);
@@ -111,7 +111,7 @@ int main(int argc, char** argv) {
   for (int i = 2; i < argc; ++i) languages.push_back(argv[i]);
   if (languages.empty()) languages = {"en", "de", "zh-Hans"};
   for (const char* language : languages) {
-    for (const ink::IVec2 size : {ink::IVec2(750, 1334), ink::IVec2(720, 1600)}) ink::Shoot(folder, language, size);
+    for (const ink::IVec2& size : {ink::IVec2(750, 1334), ink::IVec2(720, 1600)}) ink::Shoot(folder, language, size);
   }
   return 0;
 }

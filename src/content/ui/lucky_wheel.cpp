@@ -61,8 +61,7 @@ LuckySpin& AddDisc(Node& wheelBox, LuckySpinPanel& page) {
   Node& disc = AddBox(wheelBox, "luckySpin", At(0, 0, kDiscSize, kDiscSize));
   auto& spin = disc.Add<LuckySpin>();
   // Most spins slow down smoothly; one in fifteen runs a little past and creeps back, for a moment of doubt.
-  spin.curve = {Curve{{0, 0, 3.2F}, {0.6F, 0.93F, 0.35F}, {1, 1, 0}},
-                Curve{{0, 0, 3}, {0.72F, 1.025F, 0}, {1, 1, 0}}};
+  spin.curve = {Curve{{0, 0, 3.2F}, {0.6F, 0.93F, 0.35F}, {1, 1, 0}}, Curve{{0, 0, 3}, {0.72F, 1.025F, 0}, {1, 1, 0}}};
   spin.TimerPerRound = 1.25F;
   spin.spinPanel = page;
 
@@ -91,7 +90,8 @@ void AddLights(Node& wheelBox, LuckySpinPanel& page) {
   for (int i = 0; i < kLights; ++i) {
     const float angle = 2 * kPi * static_cast<float>(i) / kLights;
     AddIcon(lights, "light" + std::to_string(i),
-            At(kLightRadius * std::sin(angle), kLightRadius * std::cos(angle), kLightSize, kLightSize), WheelSprite("light"));
+            At(kLightRadius * std::sin(angle), kLightRadius * std::cos(angle), kLightSize, kLightSize),
+            WheelSprite("light"));
   }
   page.lightTrans = lights;
 }
@@ -164,7 +164,8 @@ void BuildPanel(Node& root) {
   page.luckySpin = AddDisc(wheelBox, page);
   AddLights(wheelBox, page);
   AddIcon(wheelBox, "hub", At(0, 0, 150, 150), WheelSprite("hub"));
-  AddIcon(wheelBox, "pointer", At(0, kPointerTip + kPointerSize.y / 2, kPointerSize.x, kPointerSize.y), WheelSprite("pointer"));
+  AddIcon(wheelBox, "pointer", At(0, kPointerTip + kPointerSize.y / 2, kPointerSize.x, kPointerSize.y),
+          WheelSprite("pointer"));
 
   page.freeSpinText = AddLabel(root, "freeSpinText", At(kBottom, 0, 232, 640, 48), {.size = 30, .color = kAmber});
   AddButtons(root, page);

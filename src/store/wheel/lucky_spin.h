@@ -23,8 +23,8 @@ class LuckySpin : public Component {
 
   // Set by the template.
   int MinRound = 3;
-  int MaxRound = 4;  ///< not reached: the rounds are drawn from MinRound up to one less than this
-  float TimerPerRound = 1;  ///< seconds for each whole turn the wheel makes
+  int MaxRound = 4;          ///< not reached: the rounds are drawn from MinRound up to one less than this
+  float TimerPerRound = 1;   ///< seconds for each whole turn the wheel makes
   std::vector<Curve> curve;  ///< share of the way for a share of the time, from (0, 0) to (1, 1)
   int prize = 12;            ///< slices on the wheel when none is taken off
   Ref<LuckySpinPanel> spinPanel;

@@ -298,9 +298,9 @@ void LuckySpinPanel::HideBtn() {
   btnTween.Stop();
   btnTween2.Stop();
   btnTween = Tween::Fade(*startBtnGroup, kFadedAlpha, kFadeSeconds).Then({this, [this] {
-                                                                          block->SetActive(true);
-                                                                          StartBtnCheck();
-                                                                        }});
+                                                                            block->SetActive(true);
+                                                                            StartBtnCheck();
+                                                                          }});
   btnTween2 = Tween::Fade(*videoBtnGroup, kFadedAlpha, kFadeSeconds);
 }
 

@@ -44,7 +44,7 @@ class LuckySpinPanel : public Component {
 
   // Set by the template.
   bool enableRemoveMode = false;
-  float lightsTime = 0.3F;  ///< seconds that each half of the rim lights stays lit
+  float lightsTime = 0.3F;            ///< seconds that each half of the rim lights stays lit
   const Template* spinOBj = nullptr;  ///< a slice; copies stand round `rotateCenter` under `spinParent`
   Ref<Node> spinParent;
   Ref<Node> rotateCenter;

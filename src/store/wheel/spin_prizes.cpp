@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <charconv>
 
+#include "core/math/saturate.h"
 #include "data/draws/weight_random.h"
 #include "data/levels/level_models.h"
-#include "core/math/saturate.h"
 #include "data/save/game_data.h"
 #include "platform/base/log.h"
 

@@ -186,6 +186,8 @@ void BuildReveal(Node& root, LuckySpinReveal& pop) {
   AddHalo(page, kRevealY);
   pop.closeBtn = AddButton(page, "closeBtn", At(0, -300, 300, 112), Hue::Green, "result_claim");
   const CardReveal card = AddCardReveal(page, kRevealY);
+  // The burst stays behind the claim button, which stays behind the card while it is grown.
+  pop.closeBtn->GetNode().SetSiblingIndex(card.starBox.SiblingIndex());
   pop.StarBox = card.starBox;
   pop.image = card.image;
   pop.icon = card.icon;

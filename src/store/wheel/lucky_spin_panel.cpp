@@ -340,9 +340,13 @@ void LuckySpinPanel::Blink() {
 void LuckySpinPanel::OnFrame() {
   if (status != LuckySpinStatus::Free) {
     const int left = FreeSpin - GameTimer::From1970Timestamp();
-    const LocalizationControl& texts = LocalizationControl::Instance();
-    texts.SetTextFont(freeSpinText.Get());
-    freeSpinText->text = fmt::format("{}: {}", texts.GetString(kFreeTips), GameTimer::FormatTime(left));
+    // Written when the second changes, not every frame.
+    if (left != shownLeft) {
+      shownLeft = left;
+      const LocalizationControl& texts = LocalizationControl::Instance();
+      texts.SetTextFont(freeSpinText.Get());
+      freeSpinText->text = fmt::format("{}: {}", texts.GetString(kFreeTips), GameTimer::FormatTime(left));
+    }
     if (left <= 0) StartBtnCheck();
   }
   Blink();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -114,6 +115,7 @@ class LuckySpinPanel : public Component {
   std::optional<LuckySpinVo> paid;
   int paidAmount = 0;
   bool videoAsked = false;
+  int shownLeft = std::numeric_limits<int>::min();  ///< the seconds that the countdown shows
 };
 
 }  // namespace ink

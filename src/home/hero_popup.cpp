@@ -12,6 +12,7 @@
 #include "core/widgets/alert_pop.h"
 #include "core/widgets/global_game_tip.h"
 #include "data/save/game_data.h"
+#include "home/cards/card_view.h"
 #include "home/cards/rarity_look.h"
 #include "home/guide/guide_controller.h"
 #include "home/guide/guide_data.h"
@@ -130,6 +131,11 @@ void HeroPopup::UpdateUI() {
   const int copies = GameData::GetCardCount(commonderVO.CardId);
   FrameValue->sprite = Sprite::Load("Texture/jindutiaoneibuman");
   LVText->text = LevelText(level);
+  // Before it is found, a commander has no level to show and no copies to count: the note says how to find it.
+  LVText->GetNode().Parent()->SetActive(!_isLocked);
+  FrameValue->GetNode().Parent()->SetActive(!_isLocked);
+  lockNote->SetActive(_isLocked);
+  WordUpgradeButton(*upGradeBtn, costCount == -1);
   if (costCount == -1) {
     SetButtonSprite(*upGradeBtn, "Texture/unupgradebutton");
     FrameValue->fillAmount = 1;

@@ -72,7 +72,8 @@ class HeroPopup : public PopupBase {
   Ref<Image> value1Icon;
   Ref<Image> value2Icon;
   Ref<Node> desTips;
-  SpriteAtlas atlas;  ///< of the skill and parameter icons
+  Ref<Node> lockNote;  ///< over the level and the bar while the commander is not owned
+  SpriteAtlas atlas;   ///< of the skill and parameter icons
 
   // Set by InitUI and UpdateUI.
   CommonderVO commonderVO;

@@ -13,6 +13,8 @@ namespace {
 
 constexpr Vec2 kCircle{50, 50};
 constexpr Vec2 kCurrentCircle{60, 60};
+constexpr Vec2 kTrailDot{18, 18};
+constexpr float kTrailAlpha = 0.4F;
 constexpr float kStep = 70;  ///< canvas units between neighbouring circles
 constexpr float kHiddenEnd = 140;
 constexpr float kSlideSeconds = 1;
@@ -30,9 +32,17 @@ void LevelBoxAnim::UpdateLevel() {
     Node& circle = GetNode().Child(i);
     const int number = level + i - kCurrent;
     Text& label = Label(circle);
-    label.text = fmt::format("{}", number);
-    circle.SetActive(number > 0);
     auto& image = circle.Require<Image>();
+    if (number <= 0) {
+      // Before the first level the road starts as a row of dim dots, so that the strip never stands half empty.
+      label.text.clear();
+      circle.GetRect().SetSize(kTrailDot);
+      image.sprite = atlas.Get("circleW");
+      image.color = kWhite.WithAlpha(kTrailAlpha);
+      continue;
+    }
+    label.text = fmt::format("{}", number);
+    image.color = kWhite;
     circle.GetRect().SetSize(i == kCurrent ? kCurrentCircle : kCircle);
     image.sprite = atlas.Get(i < kCurrent ? "circleW" : i == kCurrent ? "circleY" : "circleB");
     label.color = i < kCurrent ? kBlack : kWhite;

@@ -285,6 +285,9 @@ TEST_F(CardCollectionTest, ACardNotOwnedSaysWhenItCanBeFound) {
       EXPECT_TRUE(pop->mallBtn->IsActive());
       EXPECT_FALSE(pop->equipBtn->IsActive());
       EXPECT_FALSE(pop->upGradeBtn->IsActive());
+      // No count of copies toward a level it does not have, but how to come by it.
+      EXPECT_FALSE(pop->progress->IsActive());
+      EXPECT_TRUE(pop->lockNote->IsActive());
       driver.Tap("Popup/CloseBtn");
       driver.Frames(2);
       EXPECT_EQ(GameData::GetShowCardcount(kShield), 0);
@@ -348,7 +351,8 @@ TEST_F(CardCollectionTest, TheCommanderTabOpensAfterLevelTen) {
 
 TEST_F(CardCollectionTest, ACommanderOpensUpCloseOverTheCollection) {
   GameData::SetCurrentLevel(11);
-  Own(kCaptain, 1, 0, false);
+  Own(kCaptain, 1, 5, false);
+  GameData::SetCoin(5000);
   PopPanel& pop = OpenCollection();
   pop.TagClick(3);
   driver.Frames(2);
@@ -364,6 +368,12 @@ TEST_F(CardCollectionTest, ACommanderOpensUpCloseOverTheCollection) {
   const Node& backdrop = *Driver::FindAll("HeroPopupBG").front();
   EXPECT_GT(backdrop.SiblingIndex(), pop.GetNode().SiblingIndex());
   EXPECT_EQ(canvas.modelUI->SiblingIndex(), backdrop.SiblingIndex() + 1);
+
+  // The coins that its upgrade spends leave the collection's balance at once.
+  driver.Tap("HeroPopup/upGradeBtn");
+  driver.Frames(1);
+  ASSERT_LT(GameData::Coin(), 5000);
+  EXPECT_EQ(pop.coinText->text, std::to_string(GameData::Coin()));
 
   // Closing it marks the commander as seen, and the collection redraws.
   driver.Tap("HeroPopup/CloseBtn");

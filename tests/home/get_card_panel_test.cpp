@@ -122,6 +122,8 @@ TEST_F(GetCardPanelTest, AFixedCardTakesThePlaceOfTheDrawOnlyWithAnId) {
   const GetCardPanel& fixed = Reveal(Type::MaxTreasure, false, tank);
   EXPECT_EQ(fixed.card.CardId, tank.CardId);
   EXPECT_EQ(fixed.CardCount, 1);
+  // One card, so no count of cards over it.
+  EXPECT_FALSE(fixed.countText->GetNode().IsActiveInHierarchy());
   EXPECT_EQ(GameData::GetCardLevel(tank.CardId), 1);
   pop->GetNode().DestroyNow();
 
@@ -236,8 +238,16 @@ TEST_F(GetCardPanelTest, ThePrimeCrateShowsThreeDrawsAndRefreshesOnTheThirdClose
     return now - before;
   };
 
+  // The crate says which of its three cards is up, and its button leads on to the next until the last.
+  const LocalizationControl& texts = LocalizationControl::Instance();
+  const auto expectShown = [this, &texts](int shown, const char* button) {
+    EXPECT_TRUE(pop->countText->GetNode().IsActiveInHierarchy());
+    EXPECT_EQ(pop->countText->text, texts.Format("ui_draw_crate_count", {std::to_string(shown), "3"}));
+    EXPECT_EQ(pop->closeBtn->GetNode().Find("Text")->Require<Text>().text, texts.GetString(button));
+  };
   Reveal(Type::MaxTreasure);
   EXPECT_EQ(held(), 1);
+  expectShown(1, "ui_draw_next");
   for (const int left : {2, 1}) {
     driver.Tap("closeBtn");
     EXPECT_TRUE(Open());
@@ -245,6 +255,7 @@ TEST_F(GetCardPanelTest, ThePrimeCrateShowsThreeDrawsAndRefreshesOnTheThirdClose
     EXPECT_EQ(held(), 4 - left);
     EXPECT_EQ(refreshes, 0);
     driver.Wait(kRevealSeconds);
+    expectShown(4 - left, left > 1 ? "ui_draw_next" : "result_claim");
   }
   driver.Tap("closeBtn");
   driver.Frames(1);

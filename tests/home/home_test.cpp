@@ -61,6 +61,7 @@ TEST_F(HomeTest, AFightStartsWithATapAndTheBackButtonLeavesItWithNothingWon) {
 
 TEST_F(HomeTest, TheLevelStripShowsThreeLevelsPastAndThoseToCome) {
   LevelBoxAnim& strip = *canvas.levelBoxAnim;
+  // The circles in view, by their labels; a dot before the first level has none.
   const auto shown = [&strip] {
     std::vector<std::string> labels;
     for (Node* circle : strip.GetNode().Children()) {
@@ -70,7 +71,7 @@ TEST_F(HomeTest, TheLevelStripShowsThreeLevelsPastAndThoseToCome) {
   };
   GameData::SetCurrentLevel(1);
   strip.UpdateLevel();
-  EXPECT_EQ(shown(), (std::vector<std::string>{"1", "2", "3"}));
+  EXPECT_EQ(shown(), (std::vector<std::string>{"", "", "1", "2", "3"}));
   GameData::SetCurrentLevel(7);
   strip.UpdateLevel();
   EXPECT_EQ(shown(), (std::vector<std::string>{"5", "6", "7", "8", "9"}));

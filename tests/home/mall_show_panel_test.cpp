@@ -8,6 +8,7 @@
 #include "core/message_center.h"
 #include "data/draws/pool_models.h"
 #include "data/save/game_data.h"
+#include "home/draws/card_flip.h"
 #include "platform/scene/template.h"
 #include "platform/ui/image.h"
 #include "platform/ui/layout.h"
@@ -59,16 +60,18 @@ TEST_F(MallShowPanelTest, TheTenCardPackSavesAndTurnsOverEveryCardRepeatsInclude
   EXPECT_TRUE(shown.cardBox->IsActive());
   EXPECT_FALSE(shown.itemBox->IsActive());
 
-  // The faces come once the cards are turned right over, at 0.25 s, and not as they first pass edge-on, at 0.15 s.
+  // The faces come once the cards are turned right over, and not as they first pass edge-on.
+  constexpr float kEdgeOn = CardFlip::kEdgeOnSeconds;
+  constexpr float kFarSide = kEdgeOn + CardFlip::kHalfTurnSeconds;
   const Sprite back = Sprite::Load("Atlas/Draws/card_back");
   const auto faces = [&shown, &back] {
     int count = 0;
     for (Node* slot : shown.cardBox->Children()) count += slot->Require<Image>().sprite != back ? 1 : 0;
     return count;
   };
-  driver.Wait(0.2F);
+  driver.Wait((kEdgeOn + kFarSide) / 2);
   EXPECT_EQ(faces(), 0);
-  driver.Wait(0.1F);
+  driver.Wait(kFarSide - (kEdgeOn + kFarSide) / 2 + 0.05F);
   EXPECT_EQ(faces(), 10);
 
   driver.Wait(1.2F);

@@ -22,6 +22,8 @@ constexpr int kGridColumns = 4;
 constexpr float kPageWidth = 4 * 156 + 3 * kGridGap;
 constexpr float kDeckHeight = 300;
 constexpr float kTabsHeight = 104;
+/// The least size of the words on a deck card's bar.
+constexpr float kDeckSmallestText = 17;
 /// A dark veil over a card not owned, in the card's own shape.
 constexpr Color kLockVeil = Color::Hex(0x0b1222, 0.74F);
 constexpr Color kGold = Color::Hex(0xffd23f);
@@ -69,11 +71,18 @@ CardFace BuildCardFace(Node& root, CardView& view, Vec2 size, const FaceNames& n
       AddIcon(level, "PowerIcon", At(kLeftSide, 16 * scale, 1, 30 * scale, 30 * scale), "Texture/hero_power").GetNode();
   view.PowerText = AddLabel(level, "PowerText", Fill(28 * scale, 2, 6, 6), {.size = kFaceTextSize, .color = kGold});
 
-  Node& frame = AddPanel(face, "Frame", At(kBottom, 0, 22 * scale, size.x - 18 * scale, kBarHeight), "pill").GetNode();
+  Node& frame = AddPanel(face, "Frame", At(kBottom, 0, 22 * scale, size.x - 12 * scale, kBarHeight), "pill").GetNode();
   view.Frame = frame;
   view.FrameValue = AddPanel(frame, "FrameValue", Fill(4), "Texture/frameM");
   view.FrameValue->fill = Image::Fill::FromLeft;
-  view.FrameText = AddLabel(frame, "FrameText", Fill(22 * scale, 1, 6, 4), {.size = 22});
+  // Over the whole bar: the count is short enough to clear the arrow, and "max level" needs all of the width. On the
+  // smaller deck cards it may shrink a little further than other words.
+  view.FrameText = AddLabel(frame, "FrameText", Fill(4, 1, 4, 4), {.size = 22});
+  if (scale < 1) {
+    view.FrameText->minShrink = kDeckSmallestText / view.FrameText->fontSize;
+    view.PowerText->minShrink = kDeckSmallestText / view.PowerText->fontSize;
+    view.LVText->minShrink = kDeckSmallestText / view.LVText->fontSize;
+  }
   view.FrameArrow =
       AddIcon(frame, "FrameArrow", At(kLeftSide, 6 * scale, 0, 30 * scale, 36 * scale), "Texture/unlevelup");
   return {picture, background, levelFrame, face};

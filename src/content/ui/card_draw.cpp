@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "content/ui/kit/kit.h"
+#include "core/localization/localization_text.h"
 #include "home/draws/card_flip.h"
 #include "home/draws/get_card_panel.h"
 #include "home/draws/mall_show_panel.h"
@@ -37,6 +38,7 @@ void BuildGetCardPanel(Node& root) {
   // The buttons come before the card, which passes over them while it is grown. Both stay above the home screen's
   // bottom bar (its battle button comes up to 456 below the middle), which would otherwise show under the dimming.
   pop.closeBtn = AddButton(page, "closeBtn", At(0, -275, 300, 112), Hue::Green, "result_claim");
+  pop.closeCaption = pop.closeBtn->GetNode().Find("Text")->Require<LocalizationText>();
   Button& more = AddButton(page, "freeMoreBtn", At(0, -400, 340, 104), Hue::Blue, "");
   AddIcon(more.GetNode(), "videoIcon", At(kLeftSide, 52, 6, 64, 64), "video");
   AddCaption(more.GetNode(), "Text", Fill(90, 10, 18, 20), "ui_draw_one_more", {.size = 34});
@@ -49,6 +51,12 @@ void BuildGetCardPanel(Node& root) {
   pop.titleImage = card.titleImage;
   pop.titleText = card.titleText;
   pop.nameText = card.nameText;
+
+  // A crate of several cards says which one is shown, above the card.
+  Node& count =
+      AddPanel(page, "countBox", At(0, kCardY + kCardSize.y * kCardScale / 2 + 100, 260, 68), "pill").GetNode();
+  pop.countText = AddLabel(count, "countText", Fill(14, 4, 14, 10), {.size = 34, .color = kAmber});
+  count.SetActive(false);
 }
 
 /// A ten-card pack's slot: a card back that the flip turns to the card's face, and the picture on it.
@@ -95,6 +103,10 @@ void BuildMallShowPanel(Node& root) {
   pop.cardBox = cards;
   for (int i = 0; i < kPackSlots; ++i) AddSlot(cards, i);
   cards.SetActive(false);
+  Node& title = AddPanel(page, "cardTitle", At(0, kPageY + 290, 560, 116), "ribbon").GetNode();
+  pop.cardTitle = title;
+  AddCaption(title, "txtTitle", Fill(62, 8, 62, 32), "ui_draw_pack_title", {.size = 44});
+  title.SetActive(false);
 
   Node& items = AddPanel(page, "itemBox", At(0, kPageY, 620, 620), "panel").GetNode();
   pop.itemBox = items;

@@ -9,9 +9,11 @@
 namespace ink::content {
 namespace {
 
-constexpr Vec2 kPanel{680, 1010};
+constexpr Vec2 kPanel{680, Popup::kTallest};
 constexpr Vec2 kPicture{250, 312};
 constexpr Vec2 kStatRow{296, 76};
+/// Units between a stat's value and the right edge of its well.
+constexpr float kStatInset = 14;
 constexpr Color kGold = Color::Hex(0xffd23f);
 constexpr Color kMuted = Color::Hex(0xb9c6e4);
 constexpr Color kSpark = Color::Hex(0xfff1a8);
@@ -21,9 +23,14 @@ Text& AddStat(Node& grid, const char* row, const char* value, const char* icon, 
   Node& node = AddPanel(grid, row, At(0, 0, kStatRow.x, kStatRow.y), "well").GetNode();
   panel = node;
   AddIcon(node, std::string(row) + "Icon", At(kLeftSide, 40, 0, 52, 52), icon);
-  AddCaption(node, std::string(row) + "Caption", At(kLeftSide, 128, 0, 116, 50), key,
+  AddCaption(node, std::string(row) + "Caption", At(kLeftSide, 138, 0, 136, 50), key,
              {.size = 24, .color = kMuted, .alignment = Text::kLeft});
-  return AddLabel(node, value, At(kRightSide, -58, 0, 100, 50), {.size = 32, .alignment = Text::kRight});
+  Text& label = AddLabel(node, value, At(kRightSide, -58, 0, 100, 50), {.size = 32, .alignment = Text::kRight});
+  // Pinned at its right edge, an upgrade's pulse grows into the row rather than past the well.
+  Rect& rect = label.GetRect();
+  rect.SetPivot(kRightSide);
+  rect.SetAnchoredPosition({-kStatInset, 0});
+  return label;
 }
 
 GridLayout& AddStatGrid(Node& parent, const char* name) {
@@ -75,13 +82,22 @@ void BuildPopup(Node& root) {
              {.size = 24, .color = kMuted, .alignment = Text::kLeft});
   pop.powerText = AddLabel(power, "powerText", At(kLeftSide, 190, -16, 220, 46),
                            {.size = 40, .color = kGold, .alignment = Text::kLeft});
-  AddCaption(side, "progressCaption", At(kBottom, 0, 118, 330, 36), "ui_cardinfo_copies",
+  Node& progress = AddBox(side, "progress", Fill());
+  pop.progress = progress;
+  AddCaption(progress, "progressCaption", At(kBottom, 0, 118, 330, 36), "ui_cardinfo_copies",
              {.size = 24, .color = kMuted});
-  Node& trough = AddPanel(side, "FrameBack", At(kBottom, 10, 62, 310, 56), "pill").GetNode();
+  Node& trough = AddPanel(progress, "FrameBack", At(kBottom, 10, 62, 310, 56), "pill").GetNode();
   pop.FrameValue = AddPanel(trough, "FrameValue", Fill(5), "Texture/frameM");
   pop.FrameValue->fill = Image::Fill::FromLeft;
   pop.FrameText = AddLabel(trough, "FrameText", Fill(40, 2, 12, 6), {.size = 30});
   pop.FrameArrow = AddIcon(trough, "FrameArrow", At(kLeftSide, 4, 0, 48, 56), "Texture/unlevelup");
+  // In the progress's place for a card not owned: how to come by it.
+  Node& note = AddPanel(side, "lockNote", At(kBottom, 0, 92, 330, 132), "well").GetNode();
+  pop.lockNote = note;
+  AddIcon(note, "lockIcon", At(kLeftSide, 44, 0, 52, 62), "lock");
+  AddCaption(note, "lockNoteText", Fill(84, 10, 14, 14), "ui_cardinfo_howtoget",
+             {.size = 26, .color = kCream, .alignment = Text::kLeft, .wrap = true});
+  note.SetActive(false);
 
   Node& about = AddPanel(panel, "about", At(kTop, 0, -505, 604, 130), "well").GetNode();
   pop.desText = AddLabel(about, "desText", Fill(22, 12, 22, 16), {.size = 28, .wrap = true});

@@ -101,6 +101,13 @@ void BuildHeroPopup(Node& root) {
   pop.FrameValue->fill = Image::Fill::FromLeft;
   AddIcon(trough, "card", At(kLeftSide, 4, 2, 58, 66), "commander_card");
   pop.FrameText = AddLabel(trough, "FrameText", Fill(40, 2, 20, 6), {.size = 30});
+  // In the place of the level and the bar while the commander is not owned: how to come by it.
+  Node& note = AddPanel(info, "lockNote", At(kTop, 0, -46, 650, 70), "pill").GetNode();
+  pop.lockNote = note;
+  AddIcon(note, "lockIcon", At(kLeftSide, 40, 2, 44, 52), "lock");
+  AddCaption(note, "lockNoteText", Fill(74, 4, 28, 6), "ui_hero_howtoget",
+             {.size = 25, .alignment = Text::kLeft, .wrap = true});
+  note.SetActive(false);
 
   // The skills come after the stats, so that a skill's tip lies over them.
   Node& stats = AddPanel(info, "stats", At(kRightSide, -196, -40, 356, 300), "well").GetNode();

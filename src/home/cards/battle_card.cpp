@@ -66,7 +66,9 @@ void BattleHeroCard::InitShow() {
   if (state.commander == nullptr) {
     Frame->SetActive(false);
     levelImage->SetActive(false);
-    CardIcon->SetActive(false);
+    // Like an empty troop slot, it shows the "+" that invites the player to fill it.
+    CardIcon->SetActive(true);
+    CardIcon->sprite = Sprite::Load(kEmptyPicture);
     colorCard->sprite = Sprite::Load(kEmptyBackground);
     isCanUpLevel = false;
     return;

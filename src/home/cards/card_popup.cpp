@@ -16,10 +16,12 @@
 #include "home/guide/guide_controller.h"
 #include "home/guide/guide_data.h"
 #include "home/home_ui.h"
+#include "platform/scene/rect.h"
 #include "platform/scene/template.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
+#include "platform/ui/layout.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_particles.h"
 
@@ -75,6 +77,8 @@ void Popup::ShowCard(int cardId, int cost, int power) {
   ColorIcon->sprite = atlas.Get(fmt::format("ColorBG_{}", cardVO.CardRarity));
   LevelColor->sprite = atlas.Get(fmt::format("Color_{}", cardVO.CardRarity));
   LevelColor->SetActive(true);
+  progress->SetActive(true);
+  lockNote->SetActive(false);
   costCount = cost;
   powerText->text = fmt::format("{}", power);
 }
@@ -84,6 +88,18 @@ void Popup::ShowLocked() {
   upGradeBtn->SetActive(false);
   mallBtn->SetActive(true);
   LevelColor->SetActive(false);
+  // Copies toward a level mean nothing before the card is found.
+  progress->SetActive(false);
+  lockNote->SetActive(true);
+}
+
+void Popup::FitStats(int shown) {
+  // A lone stat stands in the middle; the pop-up is as tall as its rows of stats, so no empty stretch is left.
+  constexpr int kColumns = 2;
+  normalPanel->Require<GridLayout>().columns = shown == 1 ? 1 : kColumns;
+  const int rows = (shown + kColumns - 1) / kColumns;
+  Rect& frame = container->GetRect();
+  frame.SetSize({frame.Size().x, kTallest - static_cast<float>(kMostStatRows - rows) * kStatRowPitch});
 }
 
 void Popup::InitUI(const BaseCardUpgradeVO& baseCardUpgradeVO, bool isLock) {
@@ -113,6 +129,7 @@ void Popup::InitUI(const BaseCardUpgradeVO& baseCardUpgradeVO, bool isLock) {
   rangePanel->SetActive(!headquarters);
   speedPanel->SetActive(!headquarters);
   inkCostPanel->SetActive(false);
+  FitStats(row.CardId == kInkCard ? 2 : headquarters ? 1 : 3);
   if (isLock) ShowLocked();
 }
 
@@ -140,6 +157,7 @@ void Popup::InitUI(const TroopCardUpgradeVO& troopCardUpgradeVO, bool isLock) {
   atkText->text = fmt::format("{}", row.CardAtk);
   inkCostText->text = Rounded(row.InkConsume, 0);
   speedText->text = AttacksPerSecond(row.CardAtkSpd);
+  FitStats(4);
   if (isLock) {
     ShowLocked();
   } else if (GuideData::GuideMall() == kEquipStep) {
@@ -155,6 +173,7 @@ void Popup::UpdateUI() {
   isCanUpLevel = DrawCardProgress(*FrameValue, *FrameArrow, *FrameText, copies, costCount);
   const bool enough = costCount != kNoUpgrade && copies >= costCount;
   SetButtonSprite(*upGradeBtn, enough ? "Texture/upgradebutton" : "Texture/unupgradebutton");
+  WordUpgradeButton(*upGradeBtn, costCount == kNoUpgrade);
   if (!isCanUpLevel) {
     Node& arrow = FrameArrow->GetNode();
     arrow.SetLocalPosition({arrow.LocalPosition().x, 0, arrow.LocalPosition().z});

@@ -17,9 +17,13 @@ class Popup : public PopupBase {
  public:
   static constexpr float kBob = 0.16F;
   /// A stat grows to this scale after an upgrade and settles back.
-  static constexpr float kStatPulse = 2;
+  static constexpr float kStatPulse = 1.5F;
   static constexpr float kPulseUp = 0.3F;
   static constexpr float kPulseDown = 0.2F;
+  /// The pop-up's height with its most rows of stats (a troop's four stats in two rows), and what a row takes.
+  static constexpr float kTallest = 1010;
+  static constexpr int kMostStatRows = 2;
+  static constexpr float kStatRowPitch = 90;
   /// The steps of the lessons at which the pop-up points at its upgrade and its equip button.
   static constexpr int kUpgradeStep = 2;
   static constexpr int kEquipStep = 3;
@@ -56,6 +60,8 @@ class Popup : public PopupBase {
   Ref<Text> volText;
   Ref<Text> regeText;
   Ref<Node> levelUpParticle;
+  Ref<Node> progress;  ///< the copies toward the next level, for a card that is owned
+  Ref<Node> lockNote;  ///< in its place for a card not owned: how to come by it
 
   // Set by the set-ups.
   CardVO cardVO;
@@ -85,6 +91,8 @@ class Popup : public PopupBase {
   /// The name, description, picture and rarity of the card, and the cost and power of its row.
   void ShowCard(int cardId, int cost, int power);
   void ShowLocked();
+  /// Lays out `shown` stats, and fits the pop-up's height to their rows.
+  void FitStats(int shown);
   /// Each text grows and settles back, to show what the upgrade changed.
   void Pulse(std::initializer_list<Text*> texts);
   void SetButtonSprite(Button& button, const char* sprite) const;

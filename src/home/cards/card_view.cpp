@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "core/localization/localization_control.h"
+#include "core/localization/localization_text.h"
 #include "core/message_center.h"
 #include "data/save/game_data.h"
 #include "home/cards/card_rules.h"
@@ -38,6 +39,16 @@ bool DrawCardProgress(Image& bar, Image& arrow, Text& text, int copies, int cost
   bar.fillAmount = cost > 0 ? static_cast<float>(copies) / static_cast<float>(cost) : 1.F;
   text.text = fmt::format("{}/{}", copies, cost);
   return enough;
+}
+
+void WordUpgradeButton(Button& button, bool lastLevel) {
+  Node* caption = button.GetNode().Find("Text");
+  auto* words = caption != nullptr ? caption->Get<LocalizationText>() : nullptr;
+  if (words == nullptr) return;
+  const char* key = lastLevel ? "ui_units_cards_maxlevel" : "ui_cardinfo_upgrade";
+  if (words->id == key) return;
+  words->id = key;
+  words->Refresh();
 }
 
 void BobArrow(Node& arrow, float height) {
@@ -117,7 +128,7 @@ void GridCardView::ShowLockWords(int id) const {
   lockLevelText->SetActive(byLevel);
   texts.SetTextFont(lockLevelText.Get());
   // The level to clear is the one before the lock level.
-  lockLevelText->text = texts.Format("ui_battle_result_wave", {fmt::format("{}", CardRules::LockLevel(id) - 1)});
+  lockLevelText->text = texts.Format("ui_units_cards_locklevel", {fmt::format("{}", CardRules::LockLevel(id) - 1)});
 }
 
 void PointLessonAt(Node& control) {

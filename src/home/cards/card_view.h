@@ -16,6 +16,9 @@ struct MessageData;
 /// the arrow should bob.
 bool DrawCardProgress(Image& bar, Image& arrow, Text& text, int copies, int cost);
 
+/// Words a card's upgrade button: "upgrade", or at the last level, where there is nothing more to buy, "max level".
+void WordUpgradeButton(Button& button, bool lastLevel);
+
 /// One step of an upgrade arrow's sway: it rises by sin(frame count x 0.04) x `height`, so that over the steps it
 /// swings about where it stands.
 void BobArrow(Node& arrow, float height);

@@ -68,7 +68,7 @@ void PopPanel::OnFirstFrame() {
   troopTagBtn->onClick.Connect(this, &PopPanel::TroopTag);
   heroTagBtn->onClick.Connect(this, &PopPanel::HeroTag);
   changeShowBtn->onClick.Connect(this, &PopPanel::ChangeShowClick);
-  coinText->text = fmt::format("{}", GameData::Coin());
+  ShowCoins();
 
   MessageCenter& messages = MessageCenter::Instance();
   messages.Register(MessageName::Update_UI, {this, &PopPanel::OnUpdateUI});
@@ -100,6 +100,15 @@ void PopPanel::OnDestroyed() {
     GuideData::SetGuideHero(kCloseStep + 1);
     home.GuideFightButton();
   }
+}
+
+void PopPanel::OnFrame() {
+  if (GameData::Coin() != shownCoins) ShowCoins();
+}
+
+void PopPanel::ShowCoins() {
+  shownCoins = GameData::Coin();
+  coinText->text = fmt::format("{}", shownCoins);
 }
 
 void PopPanel::FitTroopPage() {

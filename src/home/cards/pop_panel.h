@@ -63,6 +63,8 @@ class PopPanel : public PopupBase {
 
   void OnFirstFrame() override;
   void OnDestroyed() override;
+  /// Follows the coin balance, which a commander's upgrade or a purchase may change while the collection is open.
+  void OnFrame() override;
 
  private:
   static constexpr int kTroopTab = 1;
@@ -77,6 +79,9 @@ class PopPanel : public PopupBase {
   void OnUpdateUI(const MessageData* data);
   void OnOpenScroll(const MessageData* data);
   void FitTroopPage();
+  void ShowCoins();
+
+  int shownCoins = -1;  ///< the balance that `coinText` shows
 };
 
 }  // namespace ink

@@ -16,6 +16,7 @@ void CardFlip::Play(Callback<> fillFace, Callback<> settled, FillAt fillAt) {
   Node& card = GetNode();
   Tween::StopAll(card);
   card.SetLocalScale(0);
+  card.SetLocalAngles(Vec3(0));
   Tween::Scale(card, kGrownScale, kGrowSeconds).Unscaled();
   const bool fillEdgeOn = fillAt == FillAt::EdgeOn;
   Turn(card, kEdgeOn, kEdgeOnSeconds)

@@ -5,6 +5,7 @@
 #include "battle_ui/main_canvas.h"
 #include "core/audio/audio_manager.h"
 #include "core/localization/localization_control.h"
+#include "core/localization/localization_text.h"
 #include "core/message_center.h"
 #include "core/widgets/global_game_tip.h"
 #include "data/draws/pool_models.h"
@@ -57,6 +58,7 @@ void GetCardPanel::OnFirstFrame() {
   closeBtn->onClick.Connect(this, &GetCardPanel::CloseClick);
   freeMoreBtn->onClick.Connect(this, &GetCardPanel::MoreFreeClick);
   freeMoreBtn->SetActive(showFree && ZOManager::Instance().IsADReady(kVideo));
+  cardBack = image->sprite;
   InitData();
 }
 
@@ -68,6 +70,7 @@ void GetCardPanel::InitData() {
     DrawFromPool();
     CardCount = getCardType == Type::MaxTreasure ? kPrimeDraws : 1;
   }
+  drawCount = CardCount;
   Show();
 }
 
@@ -115,8 +118,33 @@ void GetCardPanel::DrawFromPool() {
   }
 }
 
+void GetCardPanel::ShowCount() {
+  const bool several = drawCount > 1;
+  countText->GetNode().Parent()->SetActive(several);
+  const LocalizationControl& texts = LocalizationControl::Instance();
+  texts.SetTextFont(countText.Get());
+  if (several) {
+    countText->text =
+        texts.Format("ui_draw_crate_count", {fmt::format("{}", ShownDraw()), fmt::format("{}", drawCount)});
+  }
+  closeCaption->id = CardCount > 1 ? "ui_draw_next" : "result_claim";
+  closeCaption->Refresh();
+}
+
+void GetCardPanel::ShowBack(bool back) {
+  // The banner and the name plate belong to the face: the back that lands first is bare.
+  titleImage->SetActive(!back);
+  nameText->GetNode().Parent()->SetActive(!back);
+  if (!back) return;
+  // A copy more replays the reveal from the back, as the first draw did.
+  image->sprite = cardBack;
+  icon->SetActive(false);
+}
+
 void GetCardPanel::Show() {
   revealed = false;
+  ShowCount();
+  ShowBack(true);
   AudioManager::Instance().PlaySoundEffect(kSound, 1, 0);
   image->GetNode().Require<CardFlip>().Play({this, &GetCardPanel::FillFace}, {this, &GetCardPanel::OnSettled});
   // Saved before the reveal, so that a close at any moment of it keeps the card. A draw that gave no card saves none.
@@ -129,6 +157,7 @@ void GetCardPanel::FillFace() {
   texts.SetTextFont(nameText.Get());
   texts.SetTextFont(titleText.Get());
   image->sprite = atlas.Get(fmt::format("CardBG_{}", shown.rarity));
+  ShowBack(false);
   icon->SetActive(true);
   icon->sprite = (ShowsCommander() ? heroAtlas : atlas).Get(*shown.iconName);
   icon->GetNode().SetLocalScale(1);

@@ -11,6 +11,7 @@
 namespace ink {
 
 class Button;
+class LocalizationText;
 class Text;
 
 /// The pop-up through which every screen grants a card: it draws the card from the pool that the opener names (or
@@ -49,6 +50,8 @@ class GetCardPanel : public PopupBase {
   SpriteAtlas atlas;      ///< troop and base pictures and the rarity faces "CardBG_n"
   SpriteAtlas heroAtlas;  ///< commander pictures
   Ref<Node> StarBox;
+  Ref<Text> countText;  ///< which of the prime crate's cards is shown, in a badge hidden for a single draw
+  Ref<LocalizationText> closeCaption;  ///< "next card" while a crate holds more, else "claim"
 
   // Set by the opener.
   Enums::GetCardType getCardType = Enums::GetCardType::Buy;
@@ -66,6 +69,9 @@ class GetCardPanel : public PopupBase {
   /// Saves the card shown and plays its reveal.
   void Show();
   void CloseClick();
+  /// Which of the draws is on screen, counted from 1, and how many there are in all.
+  int ShownDraw() const { return drawCount - CardCount + 1; }
+  int DrawCount() const { return drawCount; }
   void MoreFreeClick();
 
   /// Whether the card shown is a commander, which the type alone tells.
@@ -93,7 +99,14 @@ class GetCardPanel : public PopupBase {
   void LeaveNoDeadOverlay() const;
   void OnVideo(bool watched);
 
+  /// Says which draw is shown, for a crate of several, and words the close button for what it does next.
+  void ShowCount();
+  /// Shows the card's bare back, or the parts of its face over its picture.
+  void ShowBack(bool back);
+
   bool revealed = false;
+  int drawCount = 1;
+  Sprite cardBack;  ///< the template's back of the card
 };
 
 }  // namespace ink

@@ -24,6 +24,7 @@ constexpr int kTileColumns = 2;
 }  // namespace
 
 void MallShowPanel::OnFirstFrame() {
+  // As dark as the single draw's, so that the cards stand out from the home screen.
   UIPopAnim::Show(*mask, *container, block.Get(), {}, UIPopAnim::kMaskAlpha);
   closeBtn->onClick.Connect(this, &MallShowPanel::CloseClick);
 }
@@ -43,6 +44,7 @@ void MallShowPanel::InitData(int mode) {
 void MallShowPanel::ShowCard() {
   AudioManager::Instance().PlaySoundEffect(kSound, 1, 0);
   cardBox->SetActive(true);
+  cardTitle->SetActive(true);
   const auto slots = cardBox->Children();
   for (std::size_t i = 0; i < slots.size() && i < cards.size(); ++i) {
     Node& slot = *slots[i];

@@ -22,6 +22,10 @@ constexpr float kArrowLength = 30;
 constexpr float kArrowInset = 60;  ///< how close to a corner of the box the arrow may slide
 constexpr float kTurnLeft = 90;
 constexpr float kTurnUp = 180;
+/// How far toward a corner of the control the fingertip rests, as a share of the way from its middle.
+constexpr float kTipShare = 0.6F;
+/// The most that the hand reaches to either side of its fingertip.
+constexpr float kHandHalfWidth = 64;
 
 }  // namespace
 
@@ -38,6 +42,17 @@ void GuideMask::MaskRect(Node& dest, Vec3 pos) {
   constexpr float kHandReach = 150;
   const bool nearFoot = chickImage->LocalPosition().y - kHandReach < -GetRect().Size().y / 2;
   chickImage->SetLocalAngles({0, 0, nearFoot ? kTurnUp : 0});
+  if (pos == Vec3(0)) {
+    // Pointed at the control's middle, the hand would hide its label: the fingertip rests toward the corner from
+    // which the hand hangs, so that the hand lies mostly beside the control and its words stay readable.
+    const Vec2 reach = size * Vec2(dest.LocalScale()) * (kTipShare / 2);
+    const Vec3 corner = nearFoot ? Vec3(-reach.x, reach.y, 0) : Vec3(reach.x, -reach.y, 0);
+    Vec3 tip = chickImage->LocalPosition() + corner;
+    // The whole hand stays on the screen, also over a control at its edge.
+    const float edge = GetRect().Size().x / 2 - kHandHalfWidth;
+    tip.x = std::clamp(tip.x, -edge, edge);
+    chickImage->SetLocalPosition(tip);
+  }
   SetDarkness(kDarkness);
   PlaceShade();
 }

@@ -20,6 +20,7 @@ void LuckySpinReveal::OnFirstFrame() {
   UIPopAnim::Show(*mask, *container, block.Get(), {}, UIPopAnim::kMaskAlpha);
   closeBtn->onClick.Connect(this, &LuckySpinReveal::Close);
   AudioManager::Instance().PlaySoundEffect(GetCardPanel::kSound);
+  ShowFaceParts(false);
   image->GetNode().Require<CardFlip>().Play({this, &LuckySpinReveal::FillFace}, {this, &LuckySpinReveal::OnSettled},
                                             CardFlip::FillAt::FarSide);
 }
@@ -32,8 +33,15 @@ void LuckySpinReveal::FillFace() {
   image->sprite = atlas.Get(fmt::format("CardBG_{}", std::clamp(Rarity(), 0, 3)));
   titleImage->color = look.color;
   titleText->text = texts.GetString(look.key);
+  ShowFaceParts(true);
   icon->GetNode().SetActive(true);
   FillPrize();
+}
+
+void LuckySpinReveal::ShowFaceParts(bool shown) const {
+  // The banner and the name plate belong to the face: the back that springs up first is bare.
+  titleImage->GetNode().SetActive(shown);
+  nameText->GetNode().Parent()->SetActive(shown);
 }
 
 void LuckySpinReveal::OnSettled() {

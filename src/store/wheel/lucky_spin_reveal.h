@@ -38,6 +38,7 @@ class LuckySpinReveal : public PopupBase {
 
  private:
   void FillFace();
+  void ShowFaceParts(bool shown) const;
   void OnSettled();
 
   bool revealed = false;

@@ -23,6 +23,8 @@ constexpr float kOpen = 0.6F;
 constexpr float kMidSpin = 1.4F;
 constexpr float kSpinEnd = 6.5F;
 constexpr float kRevealEnd = 1.4F;
+/// The card's back as it springs up, before it turns.
+constexpr float kRevealBack = 0.12F;
 
 LuckySpinPanel& OpenWheel(bool removeMode) {
   auto& page = Make<LuckySpinPanel>("UI/LuckSpinPanel", &MainCanvas::Instance()->GetNode());
@@ -64,7 +66,9 @@ void Shoot(const std::string& folder, const char* language, IVec2 size) {
 
   const auto reveal = [&](const char* name, auto open) {
     open();
-    driver.Wait(kRevealEnd);
+    driver.Wait(kRevealBack);
+    shot(fmt::format("{}-back", name).c_str());
+    driver.Wait(kRevealEnd - kRevealBack);
     shot(name);
     for (Node* each : Driver::FindAll("closeBtn")) {
       if (each->GetInParents<LuckySpinReveal>() != nullptr) {

@@ -164,8 +164,19 @@ void BuildPanel(Node& root) {
   page.luckySpin = AddDisc(wheelBox, page);
   AddLights(wheelBox, page);
   AddIcon(wheelBox, "hub", At(0, 0, 150, 150), WheelSprite("hub"));
-  AddIcon(wheelBox, "pointer", At(0, kPointerTip + kPointerSize.y / 2, kPointerSize.x, kPointerSize.y),
-          WheelSprite("pointer"));
+  // The pointer turns about its pin's head, which is this share of its height up from its tip.
+  constexpr float kPinHead = 0.67F;
+  Node& pointer =
+      AddIcon(wheelBox, "pointer", At(0, kPointerTip + kPointerSize.y * kPinHead, kPointerSize.x, kPointerSize.y),
+              WheelSprite("pointer"))
+          .GetNode();
+  pointer.GetRect().SetPivot({0.5F, kPinHead});
+  // Each slice that passes flicks the tip the way that the wheel turns.
+  auto& flick = pointer.Add<UiClip>();
+  flick.loop = false;
+  flick.playOnEnable = false;
+  flick.Animate(pointer, UiClip::Property::Turn, {{0, 0}, {0.04F, 12}, {0.14F, 0}});
+  page.luckySpin->tickClip = flick;
 
   page.freeSpinText = AddLabel(root, "freeSpinText", At(kBottom, 0, 232, 640, 48), {.size = 30, .color = kAmber});
   AddButtons(root, page);

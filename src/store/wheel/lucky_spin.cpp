@@ -6,6 +6,7 @@
 #include "platform/base/log.h"
 #include "platform/base/random.h"
 #include "platform/scene/time.h"
+#include "platform/ui/ui_clip.h"
 #include "store/tasks/task_model.h"
 #include "store/wheel/lucky_spin_panel.h"
 
@@ -59,6 +60,7 @@ void LuckySpin::OnFrame() {
   SetAngle(startAngle + travel * chosen->Evaluate(timer / duration));
   if (const float now = Angle(); std::abs(now - lastTick) >= kTickDegrees) {
     AudioManager::Instance().PlaySoundEffect(kTick);
+    if (tickClip) tickClip->Play();
     lastTick = now;
   }
   timer += Time::Delta();

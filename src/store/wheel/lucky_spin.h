@@ -9,6 +9,7 @@
 namespace ink {
 
 class LuckySpinPanel;
+class UiClip;
 
 /// The wheel that turns: given the slice that was drawn, it turns a few whole rounds and on along an easing curve
 /// until that slice stands under the pointer at the top, ticking as each slice passes, and then calls back. Angles are
@@ -28,6 +29,7 @@ class LuckySpin : public Component {
   std::vector<Curve> curve;  ///< share of the way for a share of the time, from (0, 0) to (1, 1)
   int prize = 12;            ///< slices on the wheel when none is taken off
   Ref<LuckySpinPanel> spinPanel;
+  Ref<UiClip> tickClip;  ///< played at each tick, if set: the pointer's flick as a slice passes it
 
   bool spinning = false;
   float anglePerItem = 0;

@@ -7,6 +7,7 @@
 #include "content/maps/battlefield.h"
 #include "content/maps/meadow_maps.h"
 #include "content/scenes/scenes.h"
+#include "content/ui/battle_pass.h"
 #include "content/ui/battle_pops.h"
 #include "content/ui/card_collection.h"
 #include "content/ui/card_draw.h"
@@ -22,6 +23,8 @@
 #include "content/ui/mode_pages.h"
 #include "content/ui/results.h"
 #include "content/ui/settings.h"
+#include "content/ui/store/mall_page.h"
+#include "content/ui/task_pop.h"
 #include "content/ui/widgets.h"
 #include "content/units/commanders.h"
 #include "content/units/defences.h"
@@ -46,6 +49,9 @@ void Register(const Build& build) {
   RegisterGuideMask();
   RegisterCardDraw();
   RegisterLuckyWheel();
+  RegisterBattlePass();
+  RegisterTaskPop();
+  RegisterMallPage();
   RegisterStarBlasts();
   RegisterDebugPanel();
   RegisterPublisherPanels();

@@ -29,6 +29,7 @@ struct MessageName {
   static constexpr std::string_view OpenScroll = "OpenScroll";
   static constexpr std::string_view ClosePop = "ClosePop";
   static constexpr std::string_view UpdateMall = "UpdateMall";
+  static constexpr std::string_view CloseMall = "CloseMall";
 };
 
 /// Broadcasts named messages, through which open views redraw one another without holding references.

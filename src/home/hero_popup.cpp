@@ -21,11 +21,13 @@
 #include "platform/host/input.h"
 #include "platform/host/screen.h"
 #include "platform/scene/rect.h"
+#include "platform/scene/template.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "sdk/plugin_manager.h"
+#include "store/mall/store_ui.h"
 
 namespace ink {
 namespace {
@@ -257,8 +259,11 @@ void HeroPopup::UpGradeClick() {
   }
 }
 
-void HeroPopup::OnCoinDialog(bool /*yes*/) {
-  // The store's coin packs open from here once the store page is in the game.
+void HeroPopup::OnCoinDialog(bool yes) {
+  if (!yes) return;
+  Make<StoreUI>("UI/MallPage", &MainCanvas::Instance()->GetNode()).ShowCoin();
+  MessageCenter::Instance().Send(MessageName::ClosePop);
+  CloseClick();
 }
 
 void HeroPopup::EquipClick() {
@@ -274,7 +279,9 @@ void HeroPopup::MallClick() {
     tip.GetNode().SetParent(&ModelShowPoint::Instance()->can->GetNode(), Keep::Local);
     return;
   }
-  // The store page opens from here once it is in the game.
+  Make("UI/MallPage", &MainCanvas::Instance()->GetNode());
+  MessageCenter::Instance().Send(MessageName::ClosePop);
+  CloseClick();
 }
 
 void HeroPopup::DesTipsClick() { desTips->SetActive(!desTips->IsActive()); }

@@ -121,6 +121,7 @@ void HomeUI::OnFirstFrame() {
   luckySpinBtn->onClick.Connect(this, &HomeUI::OnLuckySpinClicked);
   addCoinBtn->onClick.Connect(this, &HomeUI::AddCoin);
   addDiamBtn->onClick.Connect(this, &HomeUI::AddDiam);
+  battlePassBtn->onClick.Connect(this, &HomeUI::AddTaskClick);
   ZOManager& sdk = ZOManager::Instance();
   if (!sdk.reportInMain) {
     sdk.reportInMain = true;
@@ -277,6 +278,11 @@ void HomeUI::OnLuckySpinClicked() {
   Make("UI/LuckSpinPanel", &MainCanvas::Instance()->GetNode());
 }
 
+void HomeUI::AddTaskClick() {
+  Make("UI/BattlePassPanel", &MainCanvas::Instance()->GetNode());
+  if (GuideData::GuidePass() == 1) GuideController::Instance().ShowPassGuide();
+}
+
 void HomeUI::buyCardsClick() {
   if (GameData::Coin() < GameData::CardPackPrice() && adReady) {
     PluginManager::Instance().ShowRewardsAd(ZoVideoStr::level_up_mfzs, {this, [this](bool watched) {
@@ -305,7 +311,13 @@ void HomeUI::OpenCardPack(bool byVideo) {
 }
 
 // The store page and the coin and gem offers join the home screen with the store; until they open, a toast says why.
-void HomeUI::StoreClick() { SayIfStoreLocked(); }
+void HomeUI::StoreClick() {
+  if (GameData::CurrentLevel() < kStoreOpensAt) {
+    SayIfStoreLocked();
+    return;
+  }
+  Make("UI/MallPage", &MainCanvas::Instance()->GetNode());
+}
 
 void HomeUI::AddCoin() { SayIfStoreLocked(); }
 

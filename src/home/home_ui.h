@@ -72,6 +72,8 @@ class HomeUI : public Component {
   void EventClick();
   /// Opens the lucky wheel, unless one is open already.
   void OnLuckySpinClicked();
+  /// Opens the battle pass, where its lesson ends.
+  void AddTaskClick();
   /// Opens the card collection.
   void tRoopClick();
   /// Reads the world clock behind a blocking overlay, then opens the idle earnings.

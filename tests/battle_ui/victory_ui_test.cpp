@@ -220,6 +220,9 @@ TEST_F(VictoryTest, ALessonStartedAtTheHomeScreenPointsAtAButtonThatLeadsOn) {
     if (GuideController::HaveGuideMask()) GuideController::Instance().ClearGuide();
     for (Node* page : Driver::FindAll("PopPanel")) page->Destroy();
     for (Node* page : Driver::FindAll("EventPage")) page->Destroy();
+    for (const char* page : {"MallPage", "GetCardPanel", "BattlePassPanel"}) {
+      for (Node* node : Driver::FindAll(page)) node->Destroy();
+    }
     driver.Frames(2);
   }
 }

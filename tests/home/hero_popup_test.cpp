@@ -131,7 +131,17 @@ TEST_F(HeroPopupTest, UpgradingTakesCopiesAndCoinsOrSaysWhatIsMissing) {
       EXPECT_FLOAT_EQ(dialog.txtYes->fontSize, HeroPopup::kDialogYesSize);
       driver.Tap("ButtonOK");
       EXPECT_TRUE(Dialogs().empty());
-      EXPECT_TRUE(pop);
+      // The store opens at its coin packs, and the card and the collection close.
+      driver.Frames(2);
+      EXPECT_FALSE(pop);
+      ASSERT_EQ(Driver::FindAll("MallPage").size(), 1U);
+      for (const char* pack : {"minCoinBtn", "normalCoinBtn", "maxCoinBtn"}) {
+        EXPECT_TRUE(Driver::PressPoint(*Driver::FindAll(pack)[0])) << pack << " in view";
+      }
+      driver.Tap("MallPage/topBox/CloseBtn");
+      // Long enough for the first case's upgrade burst to be gone before the next case counts them.
+      driver.Wait(2);
+      continue;
     }
     driver.Tap("CloseBtn");
     driver.Wait(0.2F);

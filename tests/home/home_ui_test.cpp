@@ -146,6 +146,8 @@ TEST_F(HomeUiTest, ButtonsOpenWithTheLevelsAndTheLockedStoreAndOffersSayWhy) {
     const bool locked = each.level < 5;
     driver.Tap("StoreButton");
     EXPECT_EQ(Toasted(), locked);
+    EXPECT_EQ(Driver::FindAll("MallPage").size(), locked ? 0U : 1U);
+    if (!locked) driver.Tap("MallPage/topBox/CloseBtn");
     Settle();
     for (void (*offer)(HomeUI&) : {+[](HomeUI& ui) { ui.AddCoin(); }, +[](HomeUI& ui) { ui.AddDiam(); }}) {
       offer(home);

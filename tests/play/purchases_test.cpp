@@ -13,6 +13,7 @@
 #include "platform/storage/key_value_store.h"
 #include "platform/storage/save_file.h"
 #include "platform/storage/save_folder.h"
+#include "platform/ui/scroll_view.h"
 #include "platform/ui/text.h"
 #include "store/pass/battle_pass_models.h"
 #include "support/play_test.h"
@@ -131,17 +132,26 @@ TEST_P(PurchaseTest, TakesItsPriceAndGrantsItsGoodsTogetherOrNothing) {
   if (row.pay == PurchaseCase::Pay::Gems && (refused || !gemsSet)) {
     store.SetInt("Diam", refused ? row.price - 1 : row.price + kSpareGems);
   }
+  using Mode = LocalPublisher::VideoMode;
+  // A player short of gems is offered no video in their place, from the moment the screen is laid out.
+  if (refused && row.pay == PurchaseCase::Pay::Gems) publisher.videoMode = Mode::None;
   driver.Boot();
   for (const std::string& control : row.open) {
     driver.Until(control);
     driver.Wait(0.5F);
     driver.Tap(control);
   }
+  driver.Wait(0.5F);
+  // A button down a list is scrolled into view, as a player would.
+  for (Node* node : Driver::FindAll(row.button)) {
+    if (node->GetInParents<ScrollView>() != nullptr) {
+      driver.Reveal(row.button);
+      break;
+    }
+  }
   driver.Until(row.button);
   driver.Wait(0.5F);
 
-  using Mode = LocalPublisher::VideoMode;
-  // A player short of gems is offered no video in their place.
   publisher.videoMode = !refused ? Mode::Watch : row.pay == PurchaseCase::Pay::Gems ? Mode::None : Mode::Fail;
   const Numbers before = WholeNumbers(store.All());
   int videos = 0;

@@ -128,6 +128,11 @@ TEST_F(Tutorial, TheFirstDrawIsEquippedUsedAndUpgradedByTouch) {
   EXPECT_EQ(GuideData::GuideMall(), GuideData::kDone);
   EXPECT_FALSE(GuideController::HaveGuideMask());
   claimTheWin();
+  // The second win also begins the battle pass's lesson, which ends as its page opens.
+  pressFocus("battlePassBtn");
+  EXPECT_EQ(GuideData::GuidePass(), GuideData::kDone);
+  driver.Tap("backBtn");
+  driver.Wait(0.5F);
 
   // The first upgrade: a second flamethrower from the pack is the copy that its next level costs.
   EXPECT_FALSE(GuideController::HaveGuideMask()) << "nothing points until the next pack";

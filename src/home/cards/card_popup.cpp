@@ -250,10 +250,7 @@ void Popup::MallClick() {
     GlobalGameTip::ShowKey("ui_mainpage_tips_mallpageuplocktips");
     return;
   }
-  // Until the store page is in the game the card stays up, rather than closing onto nothing.
-  const Template* store = Template::Find("UI/MallPage");
-  if (store == nullptr) return;
-  store->Make(&MainCanvas::Instance()->GetNode());
+  Make("UI/MallPage", &MainCanvas::Instance()->GetNode());
   MessageCenter::Instance().Send(MessageName::ClosePop);
   CloseClick();
 }

@@ -1,0 +1,155 @@
+// The store page's gem and coin packs, and the gem pouch between them.
+#include "content/ui/store/store_parts.h"
+#include "content/ui/store/store_sections.h"
+#include "content/ui/store/store_values.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/layout.h"
+#include "store/mall/mall_boxes.h"
+#include "store/mall/store_ui.h"
+
+namespace ink::content::store {
+namespace {
+
+constexpr float kTileWidth = 222;
+constexpr float kTileGap = (kPageWidth - 3 * kTileWidth) / 2;
+constexpr Vec2 kBadge{120, 44};
+constexpr Vec2 kBottomLeft{0, 0};
+
+/// A row of tiles under a section's heading, centred whichever of them show.
+Node& AddTileRow(Node& section, float height) {
+  Node& row = AddBox(section, "tiles", At(kBottom, 0, height / 2, kPageWidth, height));
+  auto& tiles = row.Add<StackLayout>();
+  tiles.horizontal = true;
+  tiles.spacing = Vec2(kTileGap);
+  tiles.alignment = Vec2(0.5F);
+  return row;
+}
+
+/// A currency tile: its name, its picture, its amount with the currency's icon, and a button along the bottom.
+struct CurrencyTile {
+  Node& tile;
+  Text& amount;
+};
+
+CurrencyTile AddCurrencyTile(Node& row, std::string name, float height, const std::string& picture,
+                             const std::string& titleKey, const char* icon, const std::string& amountName) {
+  Node& tile = AddTile(row, std::move(name), At(0, 0, kTileWidth, height));
+  AddCaption(tile, "title", At(kTop, 0, -36, kTileWidth - 30, 44), titleKey, {.size = 28, .color = kMuted});
+  AddPanel(tile, "glow", At(0, 40, 180, 180), "Atlas/Store/glow");
+  AddPicture(tile, "picture", At(0, 44, 136, 126), picture);
+  Text& amount = AddAmount(tile, amountName, At(kBottom, 0, 128, 170, 46), icon);
+  return {tile, amount};
+}
+
+Place ButtonPlace() { return At(kBottom, 0, 56, kTileWidth - 30, 84); }
+
+}  // namespace
+
+void BuildGemPacks(Node& column, StoreUI& page) {
+  constexpr float kRow = kGemsHeight - kHeadingHeight - 20;
+  Node& section = AddSection(column, "gemPacks", kGemsHeight);
+  AddHeading(section, "gemsTitle", "ui_store_gems_title");
+  Node& row = AddTileRow(section, kRow);
+
+  CurrencyTile free =
+      AddCurrencyTile(row, "freeDiam", kRow, "gems_free", "ui_store_freegems_title", "gem", "freeDiamCountText");
+  page.freeDiam = free.tile;
+  page.freeDiamCountText = free.amount;
+  page.freeDiamPackCountText =
+      AddLabel(free.tile, "freeDiamPackCountText", At(kBottom, 0, 104, 200, 30), {.size = 22, .color = kMuted});
+  PriceButton freeBuy = AddPriceButton(free.tile, "freeDiamPackBtn", ButtonPlace(), Hue::Blue, "video", "freeText");
+  freeBuy.label.GetNode().Add<LocalizationText>().id = "general_free";
+  page.freeDiamPackBtn = freeBuy.button;
+  Node& wait = AddPanel(free.tile, "freeDiamPackTimeBtn", ButtonPlace(), "button_grayS").GetNode();
+  page.freeDiamPackTimeBtn = wait;
+  page.freeDiamPackTimeText = AddLabel(wait, "freeDiamPackTimeText", Fill(14, 6, 14, 16), {.size = 28});
+  page.freeDiamRed = AddIcon(free.tile, "freeDiamRed", At(kTopRight, -14, -14, 40, 40), "red_dot").GetNode();
+
+  CurrencyTile small =
+      AddCurrencyTile(row, "minDiam", kRow, "gems_small", "ui_store_gems_small", "gem", "minDiamCountText");
+  page.minDiamCountText = small.amount;
+  Text* smallBonus = nullptr;
+  page.extraMinDiam =
+      AddBonusBadge(small.tile, "extraMinDiam", At(kTopRight, -44, -100, kBadge.x, kBadge.y), &smallBonus);
+  page.minDiamExtraText = *smallBonus;
+  PriceButton smallBuy = AddPriceButton(small.tile, "minDiamBtn", ButtonPlace(), Hue::Green, "", "minDiamCostText");
+  page.minDiamBtn = smallBuy.button;
+  page.minDiamCostText = smallBuy.label;
+  page.minDiamCount = kSmallGems;
+
+  CurrencyTile large =
+      AddCurrencyTile(row, "maxDiam", kRow, "gems_large", "ui_store_gems_large", "gem", "maxDiamCountText");
+  page.maxDiamCountText = large.amount;
+  Text* largeBonus = nullptr;
+  page.extraMaxDiam =
+      AddBonusBadge(large.tile, "extraMaxDiam", At(kTopRight, -44, -100, kBadge.x, kBadge.y), &largeBonus);
+  page.maxDiamExtraText = *largeBonus;
+  PriceButton largeBuy = AddPriceButton(large.tile, "maxDiamBtn", ButtonPlace(), Hue::Green, "", "maxDiamCostText");
+  page.maxDiamBtn = largeBuy.button;
+  page.maxDiamCostText = largeBuy.label;
+  page.maxDiamCount = kLargeGems;
+
+  // The pouch, which videos pay for and which grows with each one, has a row of its own.
+  Node& pouchRow = AddSection(column, "pouchRow", kPouchHeight);
+  auto& box = pouchRow.Add<MallDaimondBox>();
+  page.mallDiamondBox = box;
+  Node& pouch = AddTile(pouchRow, "freeDiamond", Fill());
+  box.freeDiamond = pouch;
+  page.normalDiamGroup = pouch.Add<CanvasGroup>();
+  AddPanel(pouch, "glow", At(kLeftSide, 170, 0, 330, 330), "Atlas/Store/glow");
+  AddPicture(pouch, "picture", At(kLeftSide, 170, 0, 280, 280), "gems_pouch");
+  AddCaption(pouch, "title", At(kTopLeft, 350 + 160, -60, 320, 56), "ui_store_gempouch_title",
+             {.size = 38, .color = kGold, .alignment = Text::kLeft});
+  page.normalDiamCountText = AddAmount(pouch, "normalDiamCountText", At(kTopLeft, 350 + 110, -140, 220, 70), "gem");
+  AddCaption(pouch, "about", At(kTopLeft, 350 + 160, -240, 320, 100), "ui_store_gempouch_des",
+             {.size = 24, .color = kMuted, .alignment = Text::kLeft, .wrap = true});
+  page.extraNormalDiam = AddBonusBadge(pouch, "extraNormalDiam", At(kTopLeft, 90, -50, kBadge.x, kBadge.y));
+  PriceButton buy = AddPriceButton(pouch, "normalDiamBtn", At(kBottomLeft, 350 + 160, 70, 300, 92), Hue::Blue, "video",
+                                   "normalDiamCostText");
+  page.normalDiamBtn = buy.button;
+  page.normalDiamCostText = buy.label;
+  page.norDiamVidoeIcon = *buy.icon;
+  page.normalDiamCount = kPouchGems;
+  box.content = page.Cont;
+}
+
+void BuildCoinPacks(Node& column, StoreUI& page) {
+  constexpr float kRow = kCoinsHeight - kHeadingHeight - 20;
+  Node& section = AddSection(column, "coinPacks", kCoinsHeight);
+  auto& box = section.Add<MallCoinBox>();
+  page.mallCoinBox = box;
+  AddHeading(section, "coinsTitle", "ui_store_coins_title");
+  Node& row = AddTileRow(section, kRow);
+
+  CurrencyTile small =
+      AddCurrencyTile(row, "minCoin", kRow, "coins_small", "ui_store_coins_small", "goldcoin", "minCoinCountText");
+  page.minCoinCountText = small.amount;
+  PriceButton smallBuy = AddPriceButton(small.tile, "minCoinBtn", ButtonPlace(), Hue::Amber, "gem", "minCoinCostText");
+  page.minCoinBtn = smallBuy.button;
+  page.minCoinCostText = smallBuy.label;
+  page.minCoinCount = kSmallCoins;
+  page.minCoinCost = kSmallCoinsCost;
+
+  CurrencyTile middle =
+      AddCurrencyTile(row, "normalCoin", kRow, "coins_bag", "ui_store_coins_normal", "goldcoin", "normalCoinCountText");
+  page.normalCoinCountText = middle.amount;
+  page.extraNormalCoin = AddBonusBadge(middle.tile, "extraNormalCoin", At(kTopRight, -44, -100, kBadge.x, kBadge.y));
+  PriceButton middleBuy =
+      AddPriceButton(middle.tile, "normalCoinBtn", ButtonPlace(), Hue::Amber, "gem", "normalCoinCostText");
+  page.normalCoinBtn = middleBuy.button;
+  page.normalCoinCostText = middleBuy.label;
+  page.normalCoinCount = kMiddleCoins;
+  page.normalCoinCost = kMiddleCoinsCost;
+
+  CurrencyTile large =
+      AddCurrencyTile(row, "maxCoin", kRow, "coins_chest", "ui_store_coins_large", "goldcoin", "maxCoinCountText");
+  box.freeCoin = large.tile;
+  page.maxCoinCountText = large.amount;
+  page.extraMaxCoin = AddBonusBadge(large.tile, "extraMaxCoin", At(kTopRight, -44, -100, kBadge.x, kBadge.y));
+  PriceButton largeBuy = AddPriceButton(large.tile, "maxCoinBtn", ButtonPlace(), Hue::Blue, "video", "maxCoinCostText");
+  page.maxCoinBtn = largeBuy.button;
+  page.maxCoinCostText = largeBuy.label;
+  page.maxCoinCount = kLargeCoins;
+}
+
+}  // namespace ink::content::store

@@ -1,0 +1,188 @@
+// The store page's purchases, each pressed on the page that the home screen's store button opens.
+#include "support/purchase_table.h"
+
+namespace ink {
+namespace {
+
+using Pay = PurchaseCase::Pay;
+
+/// A save at a level where everything in the store is on sale; its coins are saved, as a purchase counts from them.
+const std::vector<std::pair<std::string, int>> kLevel{{"CurrentLevel", 12}, {"Coin", 100}};
+const std::vector<std::string> kStore{"StoreButton"};
+/// Every card of the game, each given once by the ultimate pack.
+constexpr int kAllCards = 24;
+
+std::vector<std::pair<std::string, int>> Saved(std::vector<std::pair<std::string, int>> more) {
+  more.insert(more.begin(), kLevel.begin(), kLevel.end());
+  return more;
+}
+
+}  // namespace
+
+INK_PURCHASE_ROWS(StoreRows) {
+  return {
+      // The timed card offers: the epic one for gems, the common one free by video, and new offers by video.
+      PurchaseCase{.name = "store_epic_offer",
+                   .save = kLevel,
+                   .open = kStore,
+                   .button = "r2CardBtn",
+                   .pay = Pay::Gems,
+                   .price = 90,
+                   .goods = {{"Diam", -90}},
+                   .cards = 1},
+      PurchaseCase{.name = "store_free_offer",
+                   .save = kLevel,
+                   .open = kStore,
+                   .button = "r0CardBtn",
+                   .pay = Pay::Video,
+                   .cards = 1},
+      PurchaseCase{.name = "store_new_offers",
+                   .save = kLevel,
+                   .open = kStore,
+                   .button = "cardRefreshBtn",
+                   .pay = Pay::Video,
+                   .moving = {"Rarity0Card", "Rarity1Card", "Rarity2Card", "Rarity3Card", "LastR0Index", "LastR1Index",
+                              "LastR2Index", "LastR3Index"}},
+
+      // Bundles: a video counted, and the video that completes each.
+      PurchaseCase{.name = "store_beginner_pack_first_video",
+                   .save = kLevel,
+                   .open = kStore,
+                   .button = "beginPackBtn",
+                   .goods = {{"skin_mfzsCount", 1}}},
+      PurchaseCase{.name = "store_beginner_pack",
+                   .save = Saved({{"skin_mfzsCount", 2}}),
+                   .open = kStore,
+                   .button = "beginPackBtn",
+                   .goods = {{"skin_mfzsCount", 1}, {"skin_mfzs", 1}, {"Diam", 100}, {"Coin", 2000}},
+                   .cards = 1,
+                   .once = true},
+      PurchaseCase{.name = "store_commander_pack",
+                   .save = Saved({{"add_energy_mfzsCount", 2}}),
+                   .open = kStore,
+                   .button = "commanderPackBtn",
+                   .goods = {{"add_energy_mfzsCount", 1}, {"add_energy_mfzs", 1}, {"Diam", 150}, {"Coin", 3000}},
+                   .cards = 1,
+                   .once = true},
+      PurchaseCase{.name = "store_ultimate_pack",
+                   .save = Saved({{"pass_mfzsCount", 19}}),
+                   .open = kStore,
+                   .button = "ultimatePackBtn",
+                   .goods = {{"pass_mfzsCount", -19}, {"pass_mfzs", 1}, {"DoubleCoinCount", 10}, {"NukeCount", 5}},
+                   .cards = kAllCards},
+      PurchaseCase{.name = "store_ultimate_pack_again",
+                   .save = Saved({{"pass_mfzsCount", 19}, {"pass_mfzs", 1}}),
+                   .open = kStore,
+                   .button = "ultimatePackBtn",
+                   .goods = {{"pass_mfzsCount", -19}},
+                   .cards = kAllCards},
+      PurchaseCase{.name = "store_ink_pack",
+                   .save = Saved({{"item_mfzsCount", 2}}),
+                   .open = kStore,
+                   .button = "inkPackBtn",
+                   .goods = {{"item_mfzsCount", 1}, {"item_mfzs", 1}},
+                   .once = true},
+      PurchaseCase{.name = "store_double_coin_cards",
+                   .save = Saved({{"coin_mfzsCount", 2}}),
+                   .open = kStore,
+                   .button = "passCoinPackBtn",
+                   .goods = {{"coin_mfzsCount", -2}, {"DoubleCoinCount", 3}}},
+      PurchaseCase{.name = "store_nukes",
+                   .save = Saved({{"box_mfzsCount", 2}}),
+                   .open = kStore,
+                   .button = "unkePackBtn",
+                   .goods = {{"box_mfzsCount", -2}, {"NukeCount", 3}}},
+      PurchaseCase{.name = "store_no_ads",
+                   .save = kLevel,
+                   .open = kStore,
+                   .button = "ADSPackBtn",
+                   .goods = {{"noads", 1}},
+                   .once = true},
+
+      // Card packs.
+      PurchaseCase{.name = "store_free_card_pack",
+                   .save = kLevel,
+                   .open = kStore,
+                   .button = "freeCardPackBtn",
+                   .goods = {{"FreeCardCount", -1}, {"FreeCardAllCount", 1}},
+                   .cards = 1,
+                   .moving = {"FreeCardTime"}},
+      PurchaseCase{.name = "store_gem_card_pack_first",
+                   .save = kLevel,
+                   .open = kStore,
+                   .button = "normalCardPackBtn",
+                   .pay = Pay::Free,
+                   .goods = {{"NormalCardCount", 1}},
+                   .cards = 1},
+      PurchaseCase{.name = "store_gem_card_pack",
+                   .save = Saved({{"NormalCardCount", 1}}),
+                   .open = kStore,
+                   .button = "normalCardPackBtn",
+                   .pay = Pay::Gems,
+                   .price = 30,
+                   .goods = {{"Diam", -30}, {"NormalCardCount", 1}},
+                   .cards = 1},
+      PurchaseCase{.name = "store_gem_card_pack_by_video",
+                   .save = Saved({{"NormalCardCount", 1}, {"Diam", 29}}),
+                   .open = kStore,
+                   .button = "normalCardFreeBtn",
+                   .goods = {{"NormalCardCount", 1}},
+                   .cards = 1},
+      PurchaseCase{.name = "store_commander_card_pack",
+                   .save = kLevel,
+                   .open = kStore,
+                   .button = "heroCardPackBtn",
+                   .pay = Pay::Gems,
+                   .price = 120,
+                   .goods = {{"Diam", -120}, {"HeroBuyCount", 1}},
+                   .cards = 1},
+      PurchaseCase{.name = "store_ten_card_pack",
+                   .save = kLevel,
+                   .open = kStore,
+                   .button = "maxCardPackBtn",
+                   .pay = Pay::Gems,
+                   .price = 270,
+                   .goods = {{"Diam", -270}, {"MaxHeroBuyCount", 1}},
+                   .cards = 10},
+
+      // Gems: the first of each pack pays twice.
+      PurchaseCase{.name = "store_small_gems",
+                   .save = kLevel,
+                   .open = kStore,
+                   .button = "minDiamBtn",
+                   .goods = {{"Diam", 120}, {"MinDiamBuyCount", 1}}},
+      PurchaseCase{.name = "store_large_gems",
+                   .save = kLevel,
+                   .open = kStore,
+                   .button = "maxDiamBtn",
+                   .goods = {{"Diam", 320}, {"MaxDiamBuyCount", 1}}},
+      PurchaseCase{.name = "store_gem_pouch",
+                   .save = Saved({{"NormalDiamBuyCount", 2}, {"NormalDiamTodayBuyCount", 2}}),
+                   .open = kStore,
+                   .button = "normalDiamBtn",
+                   .goods = {{"Diam", 30}, {"NormalDiamBuyCount", 1}, {"NormalDiamTodayBuyCount", 1}}},
+
+      // Coins.
+      PurchaseCase{.name = "store_small_coins",
+                   .save = kLevel,
+                   .open = kStore,
+                   .button = "minCoinBtn",
+                   .pay = Pay::Gems,
+                   .price = 20,
+                   .goods = {{"Diam", -20}, {"Coin", 500}}},
+      PurchaseCase{.name = "store_middle_coins",
+                   .save = kLevel,
+                   .open = kStore,
+                   .button = "normalCoinBtn",
+                   .pay = Pay::Gems,
+                   .price = 60,
+                   .goods = {{"Diam", -60}, {"Coin", 3600}, {"NormalCoinBuyCount", 1}}},
+      PurchaseCase{.name = "store_large_coins",
+                   .save = Saved({{"gold_mfzsCount", 1}}),
+                   .open = kStore,
+                   .button = "maxCoinBtn",
+                   .goods = {{"gold_mfzsCount", -1}, {"Coin", 2000}, {"MaxCoinBuyCount", 1}}},
+  };
+}
+
+}  // namespace ink

@@ -19,6 +19,7 @@
 #include "content/ui/guide_mask.h"
 #include "content/ui/hero_popup.h"
 #include "content/ui/home_screen.h"
+#include "content/ui/lucky_wheel.h"
 #include "content/ui/mode_pages.h"
 #include "content/ui/offers.h"
 #include "content/ui/results.h"
@@ -49,6 +50,7 @@ void Register(const Build& build) {
   RegisterCardPopup();
   RegisterGuideMask();
   RegisterCardDraw();
+  RegisterLuckyWheel();
   RegisterBattlePass();
   RegisterTaskPop();
   RegisterMallPage();

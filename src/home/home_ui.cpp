@@ -49,6 +49,7 @@
 #include "store/offers/ink_pop.h"
 #include "store/offers/video_for_diam_pop.h"
 #include "store/pass/battle_pass_manager.h"
+#include "store/wheel/lucky_spin_panel.h"
 
 namespace ink {
 namespace {
@@ -124,6 +125,7 @@ void HomeUI::OnFirstFrame() {
   StoreButton->onClick.Connect(this, &HomeUI::StoreClick);
   IdleButton->onClick.Connect(this, &HomeUI::IdleClick);
   eventButton->onClick.Connect(this, &HomeUI::EventClick);
+  luckySpinBtn->onClick.Connect(this, &HomeUI::OnLuckySpinClicked);
   addCoinBtn->onClick.Connect(this, &HomeUI::AddCoin);
   addDiamBtn->onClick.Connect(this, &HomeUI::AddDiam);
   addInkButton->onClick.Connect(this, &HomeUI::AddInkClick);
@@ -289,6 +291,11 @@ void HomeUI::tRoopClick() { Make("UI/PopPanel", &MainCanvas::Instance()->GetNode
 void HomeUI::EventClick() {
   Make("UI/EventPage", &MainCanvas::Instance()->GetNode());
   if (GuideData::GuideEvent() == 1) GuideController::Instance().ShowEventGuide();
+}
+
+void HomeUI::OnLuckySpinClicked() {
+  if (LuckySpinPanel::LuckSpinActive()) return;
+  Make("UI/LuckSpinPanel", &MainCanvas::Instance()->GetNode());
 }
 
 void HomeUI::AddTaskClick() {

@@ -70,6 +70,8 @@ class HomeUI : public Component {
   void FightStartClick();
   void MapOpenClick();
   void EventClick();
+  /// Opens the lucky wheel, unless one is open already.
+  void OnLuckySpinClicked();
   /// Opens the battle pass, where its lesson ends.
   void AddTaskClick();
   /// Opens the card collection.

@@ -182,18 +182,19 @@ TEST_P(PurchaseTest, TakesItsPriceAndGrantsItsGoodsTogetherOrNothing) {
       EXPECT_TRUE(Driver::PressPoint(*Driver::FindAll(row.button).front())) << "something covers the button";
     }
   } else {
+    const PurchaseCase::Drawn granted = row.drawn ? row.drawn() : PurchaseCase::Drawn{row.goods, row.cards};
     int cards = 0;
     for (const auto& [key, change] : changes) {
       if (CountsCards(key)) cards += change;
     }
-    EXPECT_EQ(cards, row.cards) << "cards drawn";
+    EXPECT_EQ(cards, granted.cards) << "cards drawn";
     // Each video watched moves the video-for-gems marks and the pass's task; one is watched at most.
     EXPECT_EQ(videos, row.pay == PurchaseCase::Pay::Video ? 1 : 0) << "videos asked for";
     std::erase_if(changes, [&row](const auto& each) {
       return CountsCards(each.first) || std::ranges::find(row.moving, each.first) != row.moving.end() ||
              each.first == "VideoForDiamCount" || each.first == kWatchVideoTask;
     });
-    const Numbers expected(row.goods.begin(), row.goods.end());
+    const Numbers expected(granted.goods.begin(), granted.goods.end());
     EXPECT_EQ(changes, expected);
   }
   for (const auto& [key, value] : WholeNumbers(store.All())) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -36,6 +37,15 @@ struct PurchaseCase {
   std::vector<std::string> moving;
   /// A one-time purchase or claim.
   bool once = false;
+
+  /// What a purchase whose goods are drawn turned out to grant.
+  struct Drawn {
+    std::vector<std::pair<std::string, int>> goods;
+    int cards = 0;
+  };
+  /// For goods that are drawn: asked once the purchase has settled, it answers the goods and the cards of the draw
+  /// that was made, which take the place of `goods` and `cards`.
+  std::function<Drawn()> drawn;
 };
 
 using PurchaseRows = std::vector<PurchaseCase>;

@@ -23,13 +23,6 @@ constexpr float kCardScale = 1.12F;
 constexpr float kPageY = 60;
 constexpr int kPackSlots = 10;
 
-/// The slow light behind the card that stays after the burst has gone.
-void AddHalo(Node& parent, float y) {
-  Image& rays = AddIcon(parent, "halo", At(0, y, 900, 900), "victory_rays");
-  rays.color = kWhite.WithAlpha(0.3F);
-  rays.GetNode().Add<UiClip>().Animate(rays.GetNode(), UiClip::Property::Turn, {{0, 0}, {kRaysTurn, -360}}, false);
-}
-
 void BuildGetCardPanel(Node& root) {
   Put(root, Fill());
   auto& pop = root.Add<GetCardPanel>();
@@ -51,22 +44,13 @@ void BuildGetCardPanel(Node& root) {
   AddCaption(more.GetNode(), "Text", Fill(90, 10, 18, 20), "ui_draw_one_more", {.size = 34});
   pop.freeMoreBtn = more;
 
-  // The card: its back until the half turn, then its rarity's face with the picture, the banner and the name.
-  // The burst lights the card from behind, so that the card itself stays clear to read.
-  pop.StarBox = AddBox(page, "StarBox", At(0, kCardY, 0, 0));
-  // The card's own scale belongs to the flip, so its box sets the size at which it rests.
-  Node& box = AddBox(page, "cardBox", At(0, kCardY, kCardSize.x, kCardSize.y));
-  box.SetLocalScale(kCardScale);
-  Image& card = AddPanel(box, "image", Fill(), "Atlas/Draws/card_back");
-  pop.image = card;
-  Node& face = AddBox(card.GetNode(), "face", Fill());
-  card.GetNode().Add<CardFlip>().face = face;
-  pop.icon = AddIcon(face, "icon", At(0, 34, 244, 244), "Atlas/Cards/rifleman");
-  pop.icon->SetActive(false);
-  pop.titleImage = AddPanel(face, "titleImage", At(kTop, 0, 4, 300, 84), "Atlas/Draws/banner");
-  pop.titleText = AddLabel(pop.titleImage->GetNode(), "titleText", Fill(52, 8, 52, 24), {.size = 34});
-  Node& plate = AddPanel(face, "namePlate", At(kBottom, 0, 56, 262, 70), "well").GetNode();
-  pop.nameText = AddLabel(plate, "nameText", Fill(12, 6, 12, 10), {.size = 38});
+  const CardReveal card = AddCardReveal(page, kCardY);
+  pop.StarBox = card.starBox;
+  pop.image = card.image;
+  pop.icon = card.icon;
+  pop.titleImage = card.titleImage;
+  pop.titleText = card.titleText;
+  pop.nameText = card.nameText;
 
   // A crate of several cards says which one is shown, above the card.
   Node& count =
@@ -141,6 +125,29 @@ void BuildMallShowPanel(Node& root) {
 }
 
 }  // namespace
+
+void AddHalo(Node& page, float y) {
+  Image& rays = AddIcon(page, "halo", At(0, y, 900, 900), "victory_rays");
+  rays.color = kWhite.WithAlpha(0.3F);
+  rays.GetNode().Add<UiClip>().Animate(rays.GetNode(), UiClip::Property::Turn, {{0, 0}, {kRaysTurn, -360}}, false);
+}
+
+CardReveal AddCardReveal(Node& page, float y) {
+  Node& starBox = AddBox(page, "StarBox", At(0, y, 0, 0));
+  // The card's own scale belongs to the flip, so its box sets the size at which it rests.
+  Node& box = AddBox(page, "cardBox", At(0, y, kCardSize.x, kCardSize.y));
+  box.SetLocalScale(kCardScale);
+  Image& card = AddPanel(box, "image", Fill(), "Atlas/Draws/card_back");
+  Node& face = AddBox(card.GetNode(), "face", Fill());
+  card.GetNode().Add<CardFlip>().face = face;
+  Image& icon = AddIcon(face, "icon", At(0, 34, 244, 244), "Atlas/Cards/rifleman");
+  icon.GetNode().SetActive(false);
+  Image& titleImage = AddPanel(face, "titleImage", At(kTop, 0, 4, 300, 84), "Atlas/Draws/banner");
+  Text& titleText = AddLabel(titleImage.GetNode(), "titleText", Fill(52, 8, 52, 24), {.size = 34});
+  Node& plate = AddPanel(face, "namePlate", At(kBottom, 0, 56, 262, 70), "well").GetNode();
+  Text& nameText = AddLabel(plate, "nameText", Fill(12, 6, 12, 10), {.size = 38});
+  return {card, icon, titleImage, titleText, nameText, starBox};
+}
 
 void RegisterCardDraw() {
   Template::Register("UI/GetCardPanel", BuildGetCardPanel);

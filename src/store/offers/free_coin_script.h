@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/scene_singleton.h"
+#include "data/save/saved_int.h"
 #include "platform/tween/tween.h"
 
 namespace ink {
@@ -38,6 +39,8 @@ class FreeCoinScript : public SceneSingleton<FreeCoinScript> {
   void ChangeCoin();
   void OpenPop();
   void ResetCoinTimes() { FreeCoinTimes = 1; }
+  /// A saved time that no screen reads or writes yet.
+  INK_SAVED_INT(FreeCoinRecordTime, 0)
   DropCoinState State() const { return state; }
 
   void OnFirstFrame() override;

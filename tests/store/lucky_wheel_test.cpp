@@ -370,7 +370,9 @@ TEST_F(LuckyWheelTest, RemoveModeTakesEachPrizeOffUntilTheLastPutsAllBack) {
     const LuckySpinBg& wedges = *wheel.luckySpinBg;
     for (int i = 0; i < std::ssize(wedges.pices); ++i) {
       EXPECT_EQ(wedges.pices[i]->IsActive(), i < left) << i;
-      if (i < left) EXPECT_EQ(wedges.pices[i]->color, wedges.colors.at(static_cast<std::size_t>(i))) << i;
+      if (i < left) {
+        EXPECT_EQ(wedges.pices[i]->color, wedges.colors.at(static_cast<std::size_t>(i))) << i;
+      }
     }
   }
   // The last prize fills the wheel.

@@ -4,6 +4,7 @@
 
 #include "battle_ui/main_canvas.h"
 #include "core/game_timer.h"
+#include "core/localization/localization_control.h"
 #include "data/cards/card_model.h"
 #include "data/draws/lucky_spin_model.h"
 #include "data/levels/level_models.h"
@@ -12,8 +13,10 @@
 #include "platform/publisher/local_publisher.h"
 #include "platform/storage/key_value_store.h"
 #include "platform/ui/button.h"
+#include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "store/wheel/lucky_spin.h"
+#include "store/wheel/lucky_spin_bg.h"
 #include "store/wheel/lucky_spin_item.h"
 #include "store/wheel/lucky_spin_panel.h"
 #include "store/wheel/lucky_spin_reveal.h"
@@ -149,8 +152,8 @@ TEST_F(LuckyWheelTest, AFreeSpinStartsTheCountdownAndAVideoSpinMovesItToo) {
   EXPECT_TRUE(wheel.startBtn->IsActive());
   EXPECT_TRUE(wheel.videoBtn->IsActive());
   ASSERT_TRUE(wheel.freeSpinText->IsActive());
-  EXPECT_NE(wheel.freeSpinText->text.find(GameTimer::FormatTime(wheel.FreeSpin - Now())), std::string::npos)
-      << wheel.freeSpinText->text;
+  EXPECT_EQ(wheel.freeSpinText->text, LocalizationControl::Instance().GetString("ui_luckyspin_freetips") + ":" +
+                                          GameTimer::FormatTime(wheel.FreeSpin - Now()));
   CloseReveals();
 
   // A failed video spins nothing and moves nothing.
@@ -362,6 +365,14 @@ TEST_F(LuckyWheelTest, RemoveModeTakesEachPrizeOffUntilTheLastPutsAllBack) {
     if (left > 1) {
       EXPECT_EQ(std::ssize(wheel.spinObjs), left);
       UnderPointer();
+    }
+    // One wedge to a prize left, each in its own colour of the table.
+    const LuckySpinBg& wedges = *wheel.luckySpinBg;
+    for (int i = 0; i < std::ssize(wedges.pices); ++i) {
+      EXPECT_EQ(wedges.pices[i]->IsActive(), i < left) << i;
+      if (i < left) {
+        EXPECT_EQ(wedges.pices[i]->color, wedges.colors.at(static_cast<std::size_t>(i))) << i;
+      }
     }
   }
   // The last prize fills the wheel.

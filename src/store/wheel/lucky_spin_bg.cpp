@@ -17,8 +17,7 @@ void LuckySpinBg::RefreshPices(int count) {
     wedge.sprite = whiteBg;
     wedge.fill = Image::Fill::Anticlockwise;
     wedge.fillAmount = 1.F / static_cast<float>(shown);
-    // Fewer wedges take colours spread over the whole table, so that neighbours never look alike.
-    wedge.color = colors.at(static_cast<std::size_t>(i * kSlices / shown));
+    wedge.color = colors.at(static_cast<std::size_t>(i));
     // Prize i sits i slices anticlockwise of the top; its wedge reaches half a slice to either side of it.
     wedge.GetNode().SetLocalAngles({0, 0, slice * static_cast<float>(i) - slice / 2});
   }

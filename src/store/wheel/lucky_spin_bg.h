@@ -22,7 +22,7 @@ class LuckySpinBg : public Component {
   std::vector<Ref<Node>> lines;   ///< the lines between wedges, each pointing up from the middle
   Sprite whiteBg;                 ///< the disc that every wedge shows
   Sprite grayBg;
-  /// Wedge i's colour, on a wheel of all twelve.
+  /// Wedge i's colour, however many wedges show.
   std::array<Color, kSlices> colors{};
   bool IfInit = false;
 

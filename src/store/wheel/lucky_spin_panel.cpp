@@ -345,7 +345,7 @@ void LuckySpinPanel::OnFrame() {
       shownLeft = left;
       const LocalizationControl& texts = LocalizationControl::Instance();
       texts.SetTextFont(freeSpinText.Get());
-      freeSpinText->text = fmt::format("{}: {}", texts.GetString(kFreeTips), GameTimer::FormatTime(left));
+      freeSpinText->text = fmt::format("{}:{}", texts.GetString(kFreeTips), GameTimer::FormatTime(left));
     }
     if (left <= 0) StartBtnCheck();
   }

@@ -62,9 +62,7 @@ int ResultPanel::Times(const LuckySlider& slider) { return static_cast<int>(slid
 void ResultPanel::UseDoubleCoinItem() { StoreData::SetDoubleCoinCount(StoreData::DoubleCoinCount() - 1); }
 
 void ResultPanel::FlyCoins(const Node& from) {
-  if (const Ref<MainCanvas> canvas = MainCanvas::Instance(); canvas && canvas->homeUI) {
-    canvas->homeUI->ShowCoinAnim(from.Position());
-  }
+  if (HomeUI* home = HomeUI::Current()) home->ShowCoinAnim(from.Position());
   AudioManager::Instance().PlaySoundEffect("Sound/CoinCollect");
 }
 

@@ -243,7 +243,7 @@ void VoctoryUI::ReceiveClick() {
     FlyCoins(receiveBtn->GetNode());
     Close();
   }
-  if (const Ref<MainCanvas> canvas = MainCanvas::Instance(); canvas && canvas->homeUI) canvas->homeUI->UpdateUI();
+  if (HomeUI* home = HomeUI::Current()) home->UpdateUI();
   Interstitial("level_win", GameData::CurrentLevel() - 1, false);
 }
 
@@ -284,9 +284,7 @@ void VoctoryUI::ContinueClick() {
   if (continued || !treasureBox->IsActive()) return;
   continued = true;
   FlyCoins(receiveBtn->GetNode());
-  if (const Ref<MainCanvas> canvas = MainCanvas::Instance(); canvas && canvas->homeUI) {
-    canvas->homeUI->ShowTreasureAnim(treasureIcon->Position(), BoxType);
-  }
+  if (HomeUI* home = HomeUI::Current()) home->ShowTreasureAnim(treasureIcon->Position(), BoxType);
   Close();
 }
 

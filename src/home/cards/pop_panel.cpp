@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "battle_ui/main_canvas.h"
 #include "core/localization/localization_control.h"
 #include "core/message_center.h"
 #include "core/widgets/global_game_tip.h"
@@ -85,9 +84,9 @@ void PopPanel::OnDestroyed() {
   messages.Remove(MessageName::OpenScroll, this);
   messages.Remove(MessageName::ClosePop, this);
   // The lessons that led here go on at the home screen, whatever closed the collection.
-  const Ref<MainCanvas> canvas = MainCanvas::Instance();
-  if (!canvas || !canvas->homeUI) return;
-  HomeUI& home = *canvas->homeUI;
+  HomeUI* shown = HomeUI::Current();
+  if (shown == nullptr) return;
+  HomeUI& home = *shown;
   if (GuideData::GuideMall() == kCloseStep) {
     GuideData::SetGuideMall(kCloseStep + 1);
     home.GuideFightButton(LocalizationControl::Instance().GetString("ui_guide_secondfight"));

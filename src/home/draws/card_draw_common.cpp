@@ -1,7 +1,6 @@
 #include "home/draws/card_draw_common.h"
 
 #include "battle/field/defence_boxes.h"
-#include "battle_ui/main_canvas.h"
 #include "data/save/game_data.h"
 #include "home/home_ui.h"
 
@@ -16,7 +15,7 @@ void SaveDrawnCard(int id) {
 }
 
 void RefreshCardViews() {
-  if (const Ref<MainCanvas> canvas = MainCanvas::Instance(); canvas && canvas->homeUI) canvas->homeUI->ShowRed();
+  if (HomeUI* home = HomeUI::Current()) home->ShowRed();
   if (const Ref<TowerBox> box = TowerBox::Instance()) box->InitBox();
   if (const Ref<AirShipBox> box = AirShipBox::Instance()) box->InitBox();
   if (const Ref<PlaneBox> box = PlaneBox::Instance()) box->InitBox();

@@ -43,6 +43,7 @@
 #include "sdk/zo_names.h"
 #include "sdk/zo_push_item_limit.h"
 #include "store/goods/gem_pack.h"
+#include "store/goods/video_for_gems.h"
 #include "store/offers/cur_add_coin.h"
 #include "store/offers/cur_add_diam.h"
 #include "store/offers/free_coin_script.h"
@@ -156,8 +157,7 @@ void HomeUI::ShowPush() {
 }
 
 bool HomeUI::CheckShowFreeDiam() {
-  constexpr int kVideosForGems = 5;
-  if (GameData::VideoForDiamCount() < kVideosForGems || GuideController::HaveGuideMask()) return false;
+  if (GameData::VideoForDiamCount() < VideoForGems::kVideos || GuideController::HaveGuideMask()) return false;
   // One reward pop-up at most: a second check while it is up opens nothing more.
   return VideoForDiamPop::Open() || VideoForDiamPop::IsOpen();
 }

@@ -13,6 +13,8 @@ namespace ink {
 
 bool GemPack::SoldOutToday() { return StoreData::NormalDiamTodayBuyCount() >= kPerDay; }
 
+bool GemPack::BonusAhead() { return StoreData::NormalDiamBuyCount() <= 0; }
+
 bool GemPack::NextIsGift() {
   const int bought = StoreData::NormalDiamBuyCount();
   return bought > 0 && (bought + 1) % kGiftEvery == 0;
@@ -22,7 +24,7 @@ int GemPack::NextAmount(int baseGems) { return baseGems + kGrowthPerPack * Store
 
 int GemPack::Pay(int baseGems) {
   const int bought = StoreData::NormalDiamBuyCount();
-  const int gems = NextAmount(baseGems) + (bought == 0 ? baseGems : 0);
+  const int gems = NextAmount(baseGems) + (BonusAhead() ? baseGems : 0);
   GameData::AddDiam(gems);
   StoreData::SetNormalDiamBuyCount(bought + 1);
   StoreData::SetNormalDiamTodayBuyCount(StoreData::NormalDiamTodayBuyCount() + 1);

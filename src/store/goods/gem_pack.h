@@ -16,6 +16,8 @@ class GemPack {
 
   /// The day's packs are sold; the daily reset starts the count again.
   static bool SoldOutToday();
+  /// Whether the first purchase's bonus is still to come.
+  static bool BonusAhead();
   /// The next pack is a gift: the 6th, 12th, 18th ...
   static bool NextIsGift();
   /// Gems in the next pack, not counting the first purchase's bonus.

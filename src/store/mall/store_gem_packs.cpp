@@ -42,7 +42,7 @@ void StoreUI::InitGemPackText() {
   maxDiamExtraText->text = fmt::format("+{}", maxDiamCount);
   // The badges of the first purchase's bonus only ever go.
   if (StoreData::MinDiamBuyCount() > 0) extraMinDiam->SetActive(false);
-  if (StoreData::NormalDiamBuyCount() > 0) extraNormalDiam->SetActive(false);
+  if (!GemPack::BonusAhead()) extraNormalDiam->SetActive(false);
   if (StoreData::MaxDiamBuyCount() > 0) extraMaxDiam->SetActive(false);
   normalDiamGroup->SetAlpha(GemPack::SoldOutToday() ? kSoldOutAlpha : 1);
   norDiamVidoeIcon->SetActive(!GemPack::NextIsGift());

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "core/localization/localization_control.h"
-#include "data/save/store_data.h"
 #include "home/home_ui.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
@@ -26,7 +25,7 @@ void CurAddDiam::InitUI(bool firstIn) {
   if (!firstIn && !gift && !ZOManager::Instance().IsADReady(ZoVideoStr::shop_mfzs)) Close();
   NorDiamText->text = std::to_string(GemPack::NextAmount(normalDiamCount));
   freeCostText->text = LocalizationControl::Instance().GetString("general_free");
-  extraNormalDiam->SetActive(StoreData::NormalDiamBuyCount() <= 0);
+  extraNormalDiam->SetActive(GemPack::BonusAhead());
   norDiamVidoeIcon->SetActive(!gift);
   norDiamCg->SetAlpha(GemPack::SoldOutToday() ? kSoldOutAlpha : 1);
   ShowVideoProgress();

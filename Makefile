@@ -5,7 +5,7 @@ PICTURES ?= build/tour
 WERROR := -DINK_WERROR=$(if $(CI),ON,OFF)
 CTEST := ctest --output-on-failure --no-tests=error --timeout 600 -j $(JOBS) --test-dir
 
-.PHONY: run build test tour bench lint sanitize setup configure
+.PHONY: run build test tour bench kills lint sanitize setup configure
 
 run: build
 	@if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
@@ -27,6 +27,10 @@ tour: build
 
 bench: build
 	$(BIN)/inkfront-bench $(ARGS)
+
+# The game killed 500 times while it buys; the tests run a dozen of these.
+kills: build
+	INKFRONT_KILLS=500 $(BIN)/inkfront-tests --gtest_filter='Kills.*'
 
 lint: configure
 	scripts/lint.sh $(JOBS)

@@ -10,6 +10,7 @@
 #include "core/localization/localization_control.h"
 #include "driver/driver.h"
 #include "driver/fight_player.h"
+#include "driver/monkey.h"
 #include "platform/base/failure.h"
 #include "platform/base/type_name.h"
 #include "platform/host/screen.h"
@@ -179,6 +180,15 @@ void Fight(Call& call) {
   call.answer.Number("seconds", result.seconds);
 }
 
+void MonkeyAbout(Call& call) {
+  constexpr int kMost = 10'000'000;
+  const int count = Parse<int>(call[0]);
+  if (count < 0 || count > kMost) Fail("{} is not a count of actions", count);
+  const Monkey::Result result = Monkey(call.driver, call.driver.NextSeed()).Play(count);
+  call.answer.Number("actions", result.actions).Number("presses", result.presses);
+  call.answer.Number("strokes", result.strokes).Number("fights", result.fights);
+}
+
 void Events(Call& call) {
   std::vector<std::string> events;
   for (const Driver::Event& event : call.driver.TakeEvents()) {
@@ -224,6 +234,7 @@ constexpr Command kCommands[] = {
     {"world", "", 0, 0, World},
     {"events", "", 0, 0, Events},
     {"fight", "[SECONDS]", 0, 1, Fight},
+    {"monkey", "COUNT", 1, 1, MonkeyAbout},
     {"shot", "FILE.png", 1, 1, [](Call& call) { call.driver.Shot(call[0]); }},
 };
 

@@ -70,6 +70,7 @@ const std::vector<PropKind>& Kinds() {
       {"sandbags", {{Box, {0, 0.75F, 0}, {6.6F, 1.5F, 1.1F}}}},
       {"bones", {}},
       {"scrub", {}},
+      {"dune", {}},
       {"fir_snow", {{Cylinder, {0, 2, 0}, {3.4F, 4, 3.4F}}}},
       {"rock_frost", {{Cylinder, {0.6F, 1.2F, -0.3F}, {5, 2.4F, 5}}}},
       {"ice_shard", {{Cylinder, {0, 1, 0}, {3, 2, 3}}}},

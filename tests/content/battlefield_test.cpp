@@ -25,8 +25,9 @@ namespace ink {
 namespace {
 
 constexpr std::array kMaps{"Environment/meadow_1", "Environment/meadow_2", "Environment/meadow_3",
-                           "Environment/desert_1", "Environment/desert_2", "Environment/snow_1",
-                           "Environment/snow_2",   "Environment/hive",     "Environment/bossscene"};
+                           "Environment/desert_1", "Environment/desert_2", "Environment/desert_3",
+                           "Environment/snow_1",   "Environment/snow_2",   "Environment/snow_3",
+                           "Environment/hive",     "Environment/bossscene"};
 
 /// The battle's world as the game scene has it, with one map laid out at a time.
 class BattlefieldTest : public EngineTest {

@@ -2,7 +2,7 @@
 
 namespace ink::content {
 
-/// "Environment/desert_1" to "desert_2", the battlefields of the desert chapter.
+/// "Environment/desert_1" to "desert_3", the battlefields of the desert chapter.
 void RegisterDesertMaps();
 
 }  // namespace ink::content

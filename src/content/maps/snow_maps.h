@@ -2,7 +2,7 @@
 
 namespace ink::content {
 
-/// "Environment/snow_1" to "snow_2", the battlefields of the snow chapter.
+/// "Environment/snow_1" to "snow_3", the battlefields of the snow chapter.
 void RegisterSnowMaps();
 
 }  // namespace ink::content

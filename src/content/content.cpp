@@ -5,7 +5,9 @@
 #include "content/effects/star_blast.h"
 #include "content/maps/arena_maps.h"
 #include "content/maps/battlefield.h"
+#include "content/maps/desert_maps.h"
 #include "content/maps/meadow_maps.h"
+#include "content/maps/snow_maps.h"
 #include "content/scenes/scenes.h"
 #include "content/ui/battle_pass.h"
 #include "content/ui/battle_pops.h"
@@ -60,6 +62,8 @@ void Register(const Build& build) {
   RegisterBootScenes(build);
   RegisterHeadquarters();
   RegisterMeadowMaps();
+  RegisterDesertMaps();
+  RegisterSnowMaps();
   RegisterArenaMaps();
   RegisterMainScene();
   RegisterTroops();

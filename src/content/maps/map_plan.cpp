@@ -63,6 +63,21 @@ const std::vector<PropKind>& Kinds() {
       {"brazier", {{Box, {0, 1, 0}, {2.4F, 2, 2.4F}}}},
       {"rubble", {}},
       {"banner", {}},
+      {"mesa", {{Box, {0, 4, 0.2F}, {12, 8, 8.6F}}}},
+      {"spire", {{Cylinder, {0, 2, 0}, {4.6F, 4, 4.4F}}}},
+      {"cactus", {{Cylinder, {0, 1, 0}, {1.4F, 2, 1.4F}}}},
+      {"palm", {{Cylinder, {0.3F, 1, 0}, {1.6F, 2, 1.6F}}}},
+      {"sandbags", {{Box, {0, 0.75F, 0}, {6.6F, 1.5F, 1.1F}}}},
+      {"bones", {}},
+      {"scrub", {}},
+      {"dune", {}},
+      {"fir_snow", {{Cylinder, {0, 2, 0}, {3.4F, 4, 3.4F}}}},
+      {"rock_frost", {{Cylinder, {0.6F, 1.2F, -0.3F}, {5, 2.4F, 5}}}},
+      {"ice_shard", {{Cylinder, {0, 1, 0}, {3, 2, 3}}}},
+      {"cabin", {{Box, {0, 2, 0}, {6.6F, 4, 5.6F}}}},
+      {"radar", {{Cylinder, {0, 2, 0}, {7.2F, 4, 7.2F}}}},
+      {"ice_floe", {}},
+      {"drift", {}},
   };
   return kinds;
 }

@@ -4,7 +4,9 @@
 #include "content/effects/nuke_effects.h"
 #include "content/effects/star_blast.h"
 #include "content/maps/arena_maps.h"
+#include "content/maps/ashland_maps.h"
 #include "content/maps/battlefield.h"
+#include "content/maps/marsh_maps.h"
 #include "content/maps/meadow_maps.h"
 #include "content/scenes/scenes.h"
 #include "content/ui/battle_pass.h"
@@ -61,6 +63,8 @@ void Register(const Build& build) {
   RegisterHeadquarters();
   RegisterMeadowMaps();
   RegisterArenaMaps();
+  RegisterMarshMaps();
+  RegisterAshlandMaps();
   RegisterMainScene();
   RegisterTroops();
   RegisterEnemies();

@@ -1,7 +1,9 @@
 #include "content/maps/battlefield.h"
 #include "content/effects/commander_effects.h"
 #include "content/maps/arena_maps.h"
+#include "content/maps/ashland_maps.h"
 #include "content/maps/map_plan.h"
+#include "content/maps/marsh_maps.h"
 #include "content/maps/meadow_maps.h"
 #include "content/units/defences.h"
 #include "content/units/enemies.h"
@@ -22,7 +24,8 @@
 namespace ink {
 namespace {
 
-constexpr std::array kMaps{"Environment/meadow_1", "Environment/meadow_2", "Environment/meadow_3", "Environment/hive",
+constexpr std::array kMaps{"Environment/meadow_1", "Environment/meadow_2",  "Environment/meadow_3",
+                           "Environment/marsh_1",  "Environment/ashland_1", "Environment/hive",
                            "Environment/bossscene"};
 
 /// The battle's world as the game scene has it, with one map laid out at a time.
@@ -33,6 +36,8 @@ class BattlefieldTest : public EngineTest {
     content::RegisterHeadquarters();
     content::RegisterMeadowMaps();
     content::RegisterArenaMaps();
+    content::RegisterMarshMaps();
+    content::RegisterAshlandMaps();
     content::RegisterCommanderEffects();
     content::RegisterDefences();
     content::BuildBattlefield(Node::Create("Canvas"));

@@ -24,9 +24,10 @@
 namespace ink {
 namespace {
 
-constexpr std::array kMaps{"Environment/meadow_1",  "Environment/meadow_2", "Environment/meadow_3",
-                           "Environment/marsh_1",   "Environment/marsh_2",  "Environment/ashland_1",
-                           "Environment/ashland_2", "Environment/hive",     "Environment/bossscene"};
+constexpr std::array kMaps{"Environment/meadow_1",  "Environment/meadow_2",  "Environment/meadow_3",
+                           "Environment/marsh_1",   "Environment/marsh_2",   "Environment/marsh_3",
+                           "Environment/ashland_1", "Environment/ashland_2", "Environment/ashland_3",
+                           "Environment/hive",      "Environment/bossscene"};
 
 /// The battle's world as the game scene has it, with one map laid out at a time.
 class BattlefieldTest : public EngineTest {

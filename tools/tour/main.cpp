@@ -186,8 +186,8 @@ void TourMaps(const std::string& folder) {
     laid.Find("Ground")->Require<ModelView>().material.SetTexture("_PaintTex", &paint);
     driver.Wait(0.3F);
   };
-  for (const char* map :
-       {"meadow_1", "meadow_2", "meadow_3", "marsh_1", "marsh_2", "ashland_1", "ashland_2", "hive", "bossscene"}) {
+  for (const char* map : {"meadow_1", "meadow_2", "meadow_3", "marsh_1", "marsh_2", "marsh_3", "ashland_1", "ashland_2",
+                          "ashland_3", "hive", "bossscene"}) {
     lay(map);
     driver.Shot(fmt::format("{}/{}.png", folder, map));
   }

@@ -76,6 +76,7 @@ const std::vector<PropKind>& Kinds() {
       {"crater", {{Cylinder, {0, 1, 0}, {12, 2, 12}}}},
       {"refinery", {{Box, {-0.2F, 2, 0.4F}, {14, 4, 7}}, {Cylinder, {0.6F, 3, 3.6F}, {2.2F, 6, 2.2F}}}},
       {"cinders", {}},
+      {"toadstools", {}},
   };
   return kinds;
 }

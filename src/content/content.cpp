@@ -4,8 +4,10 @@
 #include "content/effects/nuke_effects.h"
 #include "content/effects/star_blast.h"
 #include "content/maps/arena_maps.h"
+#include "content/maps/ashland_maps.h"
 #include "content/maps/battlefield.h"
 #include "content/maps/desert_maps.h"
+#include "content/maps/marsh_maps.h"
 #include "content/maps/meadow_maps.h"
 #include "content/maps/snow_maps.h"
 #include "content/scenes/scenes.h"
@@ -65,6 +67,8 @@ void Register(const Build& build) {
   RegisterDesertMaps();
   RegisterSnowMaps();
   RegisterArenaMaps();
+  RegisterMarshMaps();
+  RegisterAshlandMaps();
   RegisterMainScene();
   RegisterTroops();
   RegisterEnemies();

@@ -1,8 +1,10 @@
 #include "content/maps/battlefield.h"
 #include "content/effects/commander_effects.h"
 #include "content/maps/arena_maps.h"
+#include "content/maps/ashland_maps.h"
 #include "content/maps/desert_maps.h"
 #include "content/maps/map_plan.h"
+#include "content/maps/marsh_maps.h"
 #include "content/maps/meadow_maps.h"
 #include "content/maps/snow_maps.h"
 #include "content/units/defences.h"
@@ -24,10 +26,12 @@
 namespace ink {
 namespace {
 
-constexpr std::array kMaps{"Environment/meadow_1", "Environment/meadow_2", "Environment/meadow_3",
-                           "Environment/desert_1", "Environment/desert_2", "Environment/desert_3",
-                           "Environment/snow_1",   "Environment/snow_2",   "Environment/snow_3",
-                           "Environment/hive",     "Environment/bossscene"};
+constexpr std::array kMaps{"Environment/meadow_1",  "Environment/meadow_2",  "Environment/meadow_3",
+                           "Environment/desert_1",  "Environment/desert_2",  "Environment/desert_3",
+                           "Environment/snow_1",    "Environment/snow_2",    "Environment/snow_3",
+                           "Environment/marsh_1",   "Environment/marsh_2",   "Environment/marsh_3",
+                           "Environment/ashland_1", "Environment/ashland_2", "Environment/ashland_3",
+                           "Environment/hive",      "Environment/bossscene"};
 
 /// The battle's world as the game scene has it, with one map laid out at a time.
 class BattlefieldTest : public EngineTest {
@@ -39,6 +43,8 @@ class BattlefieldTest : public EngineTest {
     content::RegisterDesertMaps();
     content::RegisterSnowMaps();
     content::RegisterArenaMaps();
+    content::RegisterMarshMaps();
+    content::RegisterAshlandMaps();
     content::RegisterCommanderEffects();
     content::RegisterDefences();
     content::BuildBattlefield(Node::Create("Canvas"));

@@ -78,6 +78,20 @@ const std::vector<PropKind>& Kinds() {
       {"radar", {{Cylinder, {0, 2, 0}, {7.2F, 4, 7.2F}}}},
       {"ice_floe", {}},
       {"drift", {}},
+      {"willow", {{Cylinder, {0.3F, 2, 0}, {6, 4, 6}}}},
+      {"dead_tree", {{Cylinder, {0, 1, 0}, {2.4F, 2, 2.4F}}}},
+      {"stilt_hut", {{Box, {0, 2, -0.6F}, {5.8F, 4, 7.6F}}}},
+      {"mossy_stone", {{Cylinder, {0.6F, 1.2F, -0.3F}, {5, 2.4F, 4.4F}}}},
+      {"reeds", {}},
+      {"lilies", {}},
+      {"boardwalk", {}},
+      {"basalt", {{Cylinder, {0.3F, 2, -0.2F}, {6, 4, 6}}}},
+      {"charred_tree", {{Cylinder, {0, 1, 0}, {2.4F, 2, 2.4F}}}},
+      {"ember_rock", {{Cylinder, {0.6F, 1.1F, 0.3F}, {5.6F, 2.2F, 4.6F}}}},
+      {"crater", {{Cylinder, {0, 1, 0}, {12, 2, 12}}}},
+      {"refinery", {{Box, {-0.2F, 2, 0.4F}, {14, 4, 7}}, {Cylinder, {0.6F, 3, 3.6F}, {2.2F, 6, 2.2F}}}},
+      {"cinders", {}},
+      {"toadstools", {}},
   };
   return kinds;
 }

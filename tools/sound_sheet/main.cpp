@@ -70,8 +70,8 @@ int Run(const std::string& folder) {
       const std::span<const float> samples = AudioClip::Load(path).Samples();
       const bool loop = Json::Load(path)["loop"].Or(false);
       const SoundFigures figures = Measure(samples, loop);
-      fmt::print("{:<32} {:7.2f} {:6.3f} {:6.3f} {:7} {:6.2f} {:>6} {:>6} {:>8}\n", path, figures.seconds,
-                 figures.peak, figures.rms, figures.clipped, figures.clickStart, loop ? "" : fmt::format("{:.2f}", figures.clickEnd),
+      fmt::print("{:<32} {:7.2f} {:6.3f} {:6.3f} {:7} {:6.2f} {:>6} {:>6} {:>8}\n", path, figures.seconds, figures.peak,
+                 figures.rms, figures.clipped, figures.clickStart, loop ? "" : fmt::format("{:.2f}", figures.clickEnd),
                  loop ? fmt::format("{:.2f}", figures.seam) : "", loop ? fmt::format("{:.1f}", figures.seamLevel) : "");
       std::string name = path;
       std::ranges::replace(name, '/', '_');

@@ -85,8 +85,7 @@ std::vector<float> Spectrum(std::span<const float> samples) {
   std::vector<std::complex<float>> values(samples.size());
   float windowSum = 0;
   for (std::size_t i = 0; i < samples.size(); ++i) {
-    const float hann = 0.5F - 0.5F * std::cos(2 * kPi * static_cast<float>(i) /
-                                               static_cast<float>(samples.size()));
+    const float hann = 0.5F - 0.5F * std::cos(2 * kPi * static_cast<float>(i) / static_cast<float>(samples.size()));
     values[i] = samples[i] * hann;
     windowSum += hann;
   }

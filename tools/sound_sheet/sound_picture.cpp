@@ -21,7 +21,7 @@ constexpr int kWave = 110;     // pixels, for full scale up and down
 constexpr int kSpectra = 170;  // pixels, for the spectrogram
 constexpr int kGap = 6;        // pixels around each picture on a sheet
 constexpr int kLetterSize = 16;
-constexpr float kLowest = 40;     // hertz, at the spectrogram's foot
+constexpr float kLowest = 40;      // hertz, at the spectrogram's foot
 constexpr float kHighest = 16000;  // hertz, at its head
 constexpr float kQuietest = -84;   // decibels below full scale, drawn black
 /// A longer sound is cut into longer windows, which show pitch more sharply.
@@ -39,8 +39,8 @@ std::uint32_t Packed(Color color) { return color.Packed(); }
 
 /// Black through blue, purple and orange to pale yellow.
 std::uint32_t Heat(float share) {
-  constexpr Color kStops[] = {Color::Hex(0x000000), Color::Hex(0x1b1464), Color::Hex(0x8a1c7c), Color::Hex(0xe8561c),
-                              Color::Hex(0xffd23f), Color::Hex(0xfffbe0)};
+  constexpr Color kStops[] = {Color::Hex(0x000000), Color::Hex(0x1b1464), Color::Hex(0x8a1c7c),
+                              Color::Hex(0xe8561c), Color::Hex(0xffd23f), Color::Hex(0xfffbe0)};
   constexpr int kLast = static_cast<int>(std::size(kStops)) - 1;
   const float at = std::clamp(share, 0.F, 1.F) * kLast;
   const int low = std::min(static_cast<int>(at), kLast - 1);

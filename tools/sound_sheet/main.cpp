@@ -1,5 +1,6 @@
 // Renders every sound and the music from its recipe, writes each as a WAV file and a picture of its waveform and
-// spectrogram, and prints its figures and the pairs of sounds that are nearest alike: inkfront-sound-sheet [FOLDER].
+// spectrogram, lays the short ones out on sheets, and prints its figures and the pairs of sounds that are nearest
+// alike: inkfront-sound-sheet [FOLDER].
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -23,6 +24,8 @@ namespace {
 constexpr int kPictureWidth = 900;
 constexpr int kSheetColumns = 4;
 constexpr int kSheetWidth = 480;
+/// Sounds to a sheet, few enough to be read at a glance.
+constexpr std::size_t kSheetPage = 16;
 constexpr int kPairsShown = 12;
 
 /// 16-bit mono PCM.
@@ -81,7 +84,11 @@ int Run(const std::string& folder) {
       sounds.push_back({path, {samples.begin(), samples.end()}, SoundPrint::Of(samples)});
     }
   }
-  SavePng(SheetOf(small, kSheetColumns), folder + "/sheet.png");
+  for (std::size_t first = 0, page = 1; first < small.size(); first += kSheetPage, ++page) {
+    const std::span<const Pixels> pictures(small.begin() + static_cast<std::ptrdiff_t>(first),
+                                           std::min(small.size(), first + kSheetPage) - first);
+    SavePng(SheetOf(pictures, kSheetColumns), fmt::format("{}/sheet-{}.png", folder, page));
+  }
 
   struct Pair {
     float distance;

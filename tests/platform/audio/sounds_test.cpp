@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "platform/audio/audio_clip.h"
+#include "platform/audio/mixer.h"
 #include "platform/audio/synthesiser.h"
 #include "platform/base/math.h"
 #include "platform/resources/json.h"
@@ -55,7 +56,7 @@ TEST_F(SoundsTest, EverySoundThatTheGameNamesIsThere) {
   for (const std::string& path : named) EXPECT_NE(AudioClip::Find(path), nullptr) << path;
 }
 
-TEST_F(SoundsTest, EverySoundIsAudibleAndNeitherClipsNorClicks) {
+TEST_F(SoundsTest, EverySoundIsAudibleAndNeitherClipsNorClicksAndTheMusicLoopsWithoutASeam) {
   for (const std::string& path : AllSounds()) {
     SCOPED_TRACE(path);
     const bool loop = Json::Load(path)["loop"].Or(false);
@@ -64,6 +65,7 @@ TEST_F(SoundsTest, EverySoundIsAudibleAndNeitherClipsNorClicks) {
     EXPECT_EQ(figures.clipped, 0);
     EXPECT_LT(figures.clickStart, kClick);
     if (loop) {
+      EXPECT_GE(figures.seconds, 30) << "music is a tune of half a minute or more";
       EXPECT_LT(figures.seam, kClick);
       EXPECT_GT(figures.seamLevel, -10) << "a gap at the loop point";
     } else {
@@ -81,6 +83,30 @@ TEST_F(SoundsTest, NoTwoSoundsAreNearlyAlike) {
       EXPECT_GT(prints[a].second.Distance(prints[b].second), kLeastDifference)
           << prints[a].first << " and " << prints[b].first;
     }
+  }
+}
+
+/// The largest step between neighbouring samples.
+float SteepestStep(std::span<const float> samples) {
+  float steepest = 0;
+  for (std::size_t i = 1; i < samples.size(); ++i) steepest = std::max(steepest, std::abs(samples[i] - samples[i - 1]));
+  return steepest;
+}
+
+TEST_F(SoundsTest, TheMusicGoesRoundThroughTheMixerWithNoClickAndNoGap) {
+  constexpr float kAround = 0.05F;  // seconds on either side of the loop point
+  Mixer::Instance().OpenLoopback();
+  for (const char* path : {"Sound/BGM", "Audio/bgm"}) {
+    SCOPED_TRACE(path);
+    const AudioClip& music = AudioClip::Load(path);
+    const Mixer::VoiceId voice = Mixer::Instance().Play(music, {.looping = true});
+    const std::vector<float> heard = Mixer::Instance().ReadLoopback(music.Length() + 1);
+    Mixer::Instance().Stop(voice);
+    const std::size_t round = music.Samples().size();
+    const auto side = static_cast<std::size_t>(kAround * kSampleRate);
+    const std::span<const float> seam = std::span(heard).subspan(round - side, 2 * side);
+    EXPECT_LE(SteepestStep(seam), SteepestStep(std::span(heard).first(round - side)));
+    EXPECT_GT(Measure(seam.last(side), false).rms, Measure(heard, false).rms / 3) << "a gap after the loop point";
   }
 }
 
@@ -104,8 +130,6 @@ TEST_F(SoundsTest, TheMeasuresHearClicksSeamsClippingAndLikeness) {
   EXPECT_LT(SoundPrint::Of(tone).Distance(SoundPrint::Of(Tone(440, 0.8F))), 1);
   EXPECT_GT(SoundPrint::Of(tone).Distance(SoundPrint::Of(Tone(880, 0.5F))), kLeastDifference);
 }
-
-TEST_F(SoundsTest, TheMarchIsATuneOfHalfAMinute) { EXPECT_GE(AudioClip::Load("Sound/BGM").Length(), 30); }
 
 }  // namespace
 }  // namespace ink

@@ -15,6 +15,7 @@
 #include "platform/render/png.h"
 #include "platform/resources/json.h"
 #include "platform/resources/resources.h"
+#include "sound_sheet/crowded_fight.h"
 #include "sound_sheet/sound_measure.h"
 #include "sound_sheet/sound_picture.h"
 
@@ -60,10 +61,28 @@ struct Heard {
   SoundPrint print;
 };
 
+void SaveSound(std::string_view name, std::span<const float> samples, const std::string& folder) {
+  std::string file(name);
+  std::ranges::replace(file, '/', '_');
+  SaveWav(samples, fmt::format("{}/{}.wav", folder, file));
+  SavePng(PictureOf(name, samples, kPictureWidth), fmt::format("{}/{}.png", folder, file));
+}
+
+/// Prints the figures of the crowded fight, and saves it as a sound of its own.
+void HearTheCrowd(const std::string& folder) {
+  const std::vector<float> heard = HearCrowdedFight();
+  const Engine engine{{.assetFolder = DefaultAssetFolder(), .seed = 1}};
+  const SoundFigures figures = Measure(heard, false);
+  fmt::print("\nthe crowded fight: {:.1f} s, peak {:.3f}, rms {:.3f}, {} clipped\n", figures.seconds, figures.peak,
+             figures.rms, figures.clipped);
+  SaveSound("crowded-fight", heard, folder);
+}
+
 int Run(const std::string& folder) {
   Log::PrintToConsole(false);
-  Engine engine{{.assetFolder = DefaultAssetFolder(), .seed = 1}};
   std::filesystem::create_directories(folder);
+  HearTheCrowd(folder);
+  const Engine engine{{.assetFolder = DefaultAssetFolder(), .seed = 1}};
   std::vector<Heard> sounds;
   std::vector<Pixels> small;
   fmt::print("{:<32} {:>7} {:>6} {:>6} {:>7} {:>6} {:>6} {:>6} {:>8}\n", "sound", "seconds", "peak", "rms", "clipped",
@@ -76,10 +95,7 @@ int Run(const std::string& folder) {
       fmt::print("{:<32} {:7.2f} {:6.3f} {:6.3f} {:7} {:6.2f} {:>6} {:>6} {:>8}\n", path, figures.seconds, figures.peak,
                  figures.rms, figures.clipped, figures.clickStart, loop ? "" : fmt::format("{:.2f}", figures.clickEnd),
                  loop ? fmt::format("{:.2f}", figures.seam) : "", loop ? fmt::format("{:.1f}", figures.seamLevel) : "");
-      std::string name = path;
-      std::ranges::replace(name, '/', '_');
-      SaveWav(samples, fmt::format("{}/{}.wav", folder, name));
-      SavePng(PictureOf(path, samples, kPictureWidth), fmt::format("{}/{}.png", folder, name));
+      SaveSound(path, samples, folder);
       if (!loop) small.push_back(PictureOf(path, samples, kSheetWidth));
       sounds.push_back({path, {samples.begin(), samples.end()}, SoundPrint::Of(samples)});
     }

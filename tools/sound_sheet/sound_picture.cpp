@@ -71,9 +71,10 @@ void Write(Pixels& picture, std::string_view text, IVec2 pen) {
 void DrawWave(Pixels& picture, std::span<const float> samples, int top) {
   const int width = picture.size.x;
   const int middle = top + kWave / 2;
+  constexpr float kHalfWave = (kWave - 2) * 0.5F;
   for (int x = 0; x < width; ++x) picture.At(x, middle) = Packed(kAxis);
   const auto rowOf = [&](float value) {
-    return std::clamp(middle - static_cast<int>(std::lround(value * (kWave / 2 - 1))), top, top + kWave - 1);
+    return std::clamp(middle - static_cast<int>(std::lround(value * kHalfWave)), top, top + kWave - 1);
   };
   for (int x = 0; x < width; ++x) {
     const std::size_t from = samples.size() * x / width;

@@ -34,6 +34,9 @@ constexpr float kHeadroom = 0.97F;
 constexpr float kQuietestFit = 0.2F;
 /// How finely a clip's loudness is followed over its length.
 constexpr float kEnvelopeSeconds = 0.04F;
+/// How far a sounding voice is looked ahead of, in stretches of kEnvelopeSeconds: as far as a new sound's own peak
+/// mostly lies from its start.
+constexpr std::size_t kStretchesAhead = 2;
 
 /// A clip's samples on the device, and how loud it is at each moment.
 struct Buffer {
@@ -52,12 +55,17 @@ struct Voice {
   /// What the voice's volume is multiplied by to fit in the headroom.
   float fit = 1;
 
-  /// The loudest that the voice can be over the present stretch of its clip.
+  /// The loudest that the voice can be over the next few stretches of its clip, which a sound started now overlaps.
   float LevelAt(double now) const {
     const auto stretch = static_cast<std::size_t>((now - startTime) * settings.pitch / kEnvelopeSeconds);
     const std::vector<float>& envelope = buffer->envelope;
-    if (envelope.empty() || (stretch >= envelope.size() && !settings.looping)) return 0;
-    return envelope[stretch % envelope.size()] * Clamp01(settings.volume) * fit;
+    float loudest = 0;
+    for (std::size_t ahead = stretch; ahead < stretch + kStretchesAhead; ++ahead) {
+      if (!envelope.empty() && (ahead < envelope.size() || settings.looping)) {
+        loudest = std::max(loudest, envelope[ahead % envelope.size()]);
+      }
+    }
+    return loudest * Clamp01(settings.volume) * fit;
   }
 };
 

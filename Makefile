@@ -5,7 +5,7 @@ PICTURES ?= build/tour
 WERROR := -DINK_WERROR=$(if $(CI),ON,OFF)
 CTEST := ctest --output-on-failure --no-tests=error --timeout 600 -j $(JOBS) --test-dir
 
-.PHONY: run build test tour bench kills monkey lint sanitize setup configure
+.PHONY: run build test tour sounds bench kills monkey lint sanitize setup configure
 
 run: build
 	@if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
@@ -24,6 +24,9 @@ test: build
 tour: build
 	$(BIN)/inkfront-tour $(PICTURES)
 	@echo "The pictures are in $(PICTURES)/"
+
+sounds: build
+	$(BIN)/inkfront-sound-sheet build/sounds
 
 bench: build
 	$(BIN)/inkfront-bench $(ARGS)

@@ -5,8 +5,11 @@
 #include <AL/alc.h>
 #include <AL/alext.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/synthesiser.h"
@@ -24,12 +27,46 @@ constexpr int kCrowd = 20;
 constexpr int kCopiesOfAClip = 4;
 /// Copies that start closer together than this are heard as one louder sound.
 constexpr double kEchoSeconds = 0.045;
+/// The loudest that the voices may add up to, as a share of full scale, so that the output never reaches its limiter.
+constexpr float kHeadroom = 0.97F;
+/// A sound that would have to be made quieter than this share of its own level to fit is left out: it would be lost
+/// in the din anyway.
+constexpr float kQuietestFit = 0.2F;
+/// How finely a clip's loudness is followed over its length.
+constexpr float kEnvelopeSeconds = 0.04F;
+/// How far a sounding voice is looked ahead of, in stretches of kEnvelopeSeconds: as far as a new sound's own peak
+/// mostly lies from its start.
+constexpr std::size_t kStretchesAhead = 2;
+
+/// A clip's samples on the device, and how loud it is at each moment.
+struct Buffer {
+  ALuint name = 0;
+  float peak = 0;
+  std::vector<float> envelope;  ///< the peak of each stretch of kEnvelopeSeconds
+};
 
 struct Voice {
   ALuint source = 0;
   Mixer::VoiceId id = 0;
   const AudioClip* clip = nullptr;  ///< null while the voice is known to be free
+  const Buffer* buffer = nullptr;
   double startTime = 0;
+  Mixer::Settings settings;
+  /// What the voice's volume is multiplied by to fit in the headroom.
+  float fit = 1;
+
+  /// The loudest that the voice can be over the next few stretches of its clip, which a sound started now overlaps.
+  float LevelAt(double now) const {
+    const auto stretch = static_cast<std::size_t>((now - startTime) * settings.pitch / kEnvelopeSeconds);
+    const std::vector<float>& envelope = buffer->envelope;
+    float loudest = 0;
+    for (std::size_t ahead = stretch; ahead < stretch + kStretchesAhead; ++ahead) {
+      if (!envelope.empty() && (ahead < envelope.size() || settings.looping)) {
+        loudest = std::max(loudest, envelope[ahead % envelope.size()]);
+      }
+    }
+    return loudest * Clamp01(settings.volume) * fit;
+  }
 };
 
 bool IsSounding(const Voice& voice) {
@@ -57,22 +94,44 @@ struct Mixer::Output {
   ~Output() {
     if (context != nullptr) {
       for (const Voice& voice : voices) alDeleteSources(1, &voice.source);
-      for (const auto& [clip, buffer] : buffers) alDeleteBuffers(1, &buffer);
+      for (const auto& [clip, buffer] : buffers) alDeleteBuffers(1, &buffer.name);
       alcMakeContextCurrent(nullptr);
       alcDestroyContext(context);
     }
     alcCloseDevice(device);
   }
 
-  ALuint BufferOf(const AudioClip& clip) {
-    ALuint& buffer = buffers[&clip];
-    if (buffer == 0) {
+  const Buffer& BufferOf(const AudioClip& clip) {
+    Buffer& buffer = buffers[&clip];
+    if (buffer.name == 0) {
       const std::span<const float> samples = clip.Samples();
-      alGenBuffers(1, &buffer);
-      alBufferData(buffer, AL_FORMAT_MONO_FLOAT32, samples.data(), static_cast<ALsizei>(samples.size_bytes()),
+      alGenBuffers(1, &buffer.name);
+      alBufferData(buffer.name, AL_FORMAT_MONO_FLOAT32, samples.data(), static_cast<ALsizei>(samples.size_bytes()),
                    kSampleRate);
+      const auto stretch = static_cast<std::size_t>(kEnvelopeSeconds * kSampleRate);
+      for (std::size_t start = 0; start < samples.size(); start += stretch) {
+        float loudest = 0;
+        for (const float sample : samples.subspan(start, std::min(stretch, samples.size() - start))) {
+          loudest = std::max(loudest, std::abs(sample));
+        }
+        buffer.envelope.push_back(loudest);
+        buffer.peak = std::max(buffer.peak, loudest);
+      }
     }
     return buffer;
+  }
+
+  /// What a new voice of the buffer must be multiplied by to fit beside those sounding, or 0 if it does not fit. Music
+  /// always fits, since a loop made quieter would stay so.
+  float FitOf(const Buffer& buffer, const Mixer::Settings& settings) const {
+    const float level = buffer.peak * Clamp01(settings.volume);
+    if (settings.looping || level <= 0) return 1;
+    float taken = 0;
+    for (const Voice& voice : voices) {
+      if (voice.clip != nullptr) taken += voice.LevelAt(Time::Real());
+    }
+    const float fit = std::min(1.F, (kHeadroom - taken) / level);
+    return fit >= kQuietestFit ? fit : 0;
   }
 
   /// A free voice, if the clip deserves one.
@@ -97,24 +156,25 @@ struct Mixer::Output {
   ALCdevice* device = nullptr;
   ALCcontext* context = nullptr;
   std::array<Voice, kVoices> voices;
-  std::unordered_map<const AudioClip*, ALuint> buffers;
+  std::unordered_map<const AudioClip*, Buffer> buffers;
   VoiceId lastId = 0;
 
-  /// Calls `use` with the source of a voice that is still sounding.
+  /// Calls `use` with a voice that is still sounding.
   template <class Use>
   static void With(const std::unique_ptr<Output>& output, VoiceId id, Use use) {
     if (!output || id == 0) return;
     const auto voice = std::ranges::find(output->voices, id, &Voice::id);
-    if (voice != output->voices.end() && IsSounding(*voice)) use(voice->source);
+    if (voice != output->voices.end() && IsSounding(*voice)) use(*voice);
   }
 };
 
 namespace {
 
-void Apply(ALuint source, const Mixer::Settings& settings) {
-  alSourcef(source, AL_GAIN, Clamp01(settings.volume));
-  alSourcef(source, AL_PITCH, settings.pitch);
-  alSourcei(source, AL_LOOPING, settings.looping ? AL_TRUE : AL_FALSE);
+void Apply(Voice& voice, const Mixer::Settings& settings) {
+  voice.settings = settings;
+  alSourcef(voice.source, AL_GAIN, Clamp01(settings.volume) * voice.fit);
+  alSourcef(voice.source, AL_PITCH, settings.pitch);
+  alSourcei(voice.source, AL_LOOPING, settings.looping ? AL_TRUE : AL_FALSE);
 }
 
 }  // namespace
@@ -161,19 +221,31 @@ Mixer::VoiceId Mixer::Play(const AudioClip& clip, const Settings& settings) {
   played.Emit(clip);
   Voice* voice = output ? output->Admit(clip, settings.looping) : nullptr;
   if (voice == nullptr) return 0;
-  *voice = {voice->source, ++output->lastId, &clip, Time::Real()};
-  alSourcei(voice->source, AL_BUFFER, static_cast<ALint>(output->BufferOf(clip)));
-  Apply(voice->source, settings);
+  const Buffer& buffer = output->BufferOf(clip);
+  const float fit = output->FitOf(buffer, settings);
+  if (fit == 0) return 0;
+  *voice = {.source = voice->source,
+            .id = ++output->lastId,
+            .clip = &clip,
+            .buffer = &buffer,
+            .startTime = Time::Real(),
+            .fit = fit};
+  alSourcei(voice->source, AL_BUFFER, static_cast<ALint>(buffer.name));
+  Apply(*voice, settings);
   alSourcePlay(voice->source);
   return voice->id;
 }
 
 void Mixer::Adjust(VoiceId id, const Settings& settings) {
-  Output::With(output, id, [&settings](ALuint source) { Apply(source, settings); });
+  Output::With(output, id, [&settings](Voice& voice) { Apply(voice, settings); });
 }
 
-void Mixer::SetPaused(VoiceId id, bool paused) { Output::With(output, id, paused ? alSourcePause : alSourcePlay); }
+void Mixer::SetPaused(VoiceId id, bool paused) {
+  Output::With(output, id, [paused](const Voice& voice) { (paused ? alSourcePause : alSourcePlay)(voice.source); });
+}
 
-void Mixer::Stop(VoiceId id) { Output::With(output, id, alSourceStop); }
+void Mixer::Stop(VoiceId id) {
+  Output::With(output, id, [](const Voice& voice) { alSourceStop(voice.source); });
+}
 
 }  // namespace ink

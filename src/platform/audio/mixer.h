@@ -14,7 +14,8 @@ class AudioClip;
 /// The sound output. It is silent until a device is opened, and nothing that the game can read depends on it.
 ///
 /// A battle asks for far more sounds than anyone could tell apart, so the mixer leaves out those that would only add
-/// noise, and a limiter keeps the rest from clipping.
+/// noise, and fits each new sound into the headroom that those already sounding leave, quieter if need be, so that the
+/// output stays under full scale without a limiter having to pump.
 class Mixer {
  public:
   /// Names one playing of a clip. Once that has ended, and for 0, every operation does nothing.

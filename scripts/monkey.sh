@@ -21,7 +21,9 @@ pids=()
 for ((run = 0; run < runs; ++run)); do
   kinds=(new chapter-two past-the-last)
   kind=${kinds[run % 3]}
-  { save "$kind"; echo boot; echo "monkey $each"; } |
+  count=$each
+  if ((run == runs - 1)); then count=$((total - each * (runs - 1))); fi
+  { save "$kind"; echo boot; echo "monkey $count"; } |
     "$driver" --language en --seed $((run + 1)) >"$logs/$run.out" 2>"$logs/$run.err" &
   pids+=($!)
 done

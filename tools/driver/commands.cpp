@@ -8,6 +8,7 @@
 #include "battle/units/entity_base.h"
 #include "battle_ui/main_canvas.h"
 #include "core/localization/localization_control.h"
+#include "driver/campaign_player.h"
 #include "driver/driver.h"
 #include "driver/fight_player.h"
 #include "platform/base/failure.h"
@@ -179,6 +180,41 @@ void Fight(Call& call) {
   call.answer.Number("seconds", result.seconds);
 }
 
+std::string DescribeAttempt(const CampaignPlayer::Attempt& attempt) {
+  return JsonText().Flag("won", attempt.won).Number("seconds", attempt.seconds).Done();
+}
+
+void Campaign(Call& call) {
+  constexpr std::pair<std::string_view, CampaignPlayer::Style> kStyles[] = {
+      {"fair", CampaignPlayer::Style::Fair},
+      {"idle", CampaignPlayer::Style::DrawsNothing},
+      {"stubborn", CampaignPlayer::Style::NeverImproves}};
+  const std::string style = call.words.size() > 1 ? call[1] : "fair";
+  const auto* chosen = std::ranges::find(kStyles, style, &std::pair<std::string_view, CampaignPlayer::Style>::first);
+  if (chosen == std::end(kStyles)) Fail("expected fair, idle or stubborn");
+  const CampaignPlayer::Result result = CampaignPlayer(call.driver, chosen->second).PlayTo(Parse<int>(call[0]));
+  std::vector<std::string> levels;
+  for (const CampaignPlayer::Level& level : result.levels) {
+    std::vector<std::string> tries;
+    for (const CampaignPlayer::Attempt& attempt : level.attempts) tries.push_back(DescribeAttempt(attempt));
+    JsonText json;
+    json.Number("level", level.level).Number("attempts", static_cast<int>(level.attempts.size()));
+    const bool won = !level.attempts.empty() && level.attempts.back().won;
+    if (won) json.Number("seconds", level.attempts.back().seconds);
+    json.Raw("tries", JsonText::List(tries)).Number("videos", level.videos);
+    if (level.idle) json.Raw("idle", DescribeAttempt(*level.idle));
+    levels.push_back(json.Done());
+  }
+  std::vector<std::string> sideFights;
+  for (const CampaignPlayer::SideFight& fight : result.sideFights) {
+    JsonText json;
+    json.Text("kind", fight.kind).Number("level", fight.level).Flag("won", fight.attempt.won);
+    sideFights.push_back(json.Number("seconds", fight.attempt.seconds).Done());
+  }
+  call.answer.Raw("levels", JsonText::List(levels)).Raw("sideFights", JsonText::List(sideFights));
+  if (result.stoppedAt) call.answer.Number("stoppedAt", *result.stoppedAt);
+}
+
 void Events(Call& call) {
   std::vector<std::string> events;
   for (const Driver::Event& event : call.driver.TakeEvents()) {
@@ -224,6 +260,7 @@ constexpr Command kCommands[] = {
     {"world", "", 0, 0, World},
     {"events", "", 0, 0, Events},
     {"fight", "[SECONDS]", 0, 1, Fight},
+    {"campaign", "LEVEL [fair | idle | stubborn]", 1, 2, Campaign},
     {"shot", "FILE.png", 1, 1, [](Call& call) { call.driver.Shot(call[0]); }},
 };
 

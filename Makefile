@@ -5,7 +5,7 @@ PICTURES ?= build/tour
 WERROR := -DINK_WERROR=$(if $(CI),ON,OFF)
 CTEST := ctest --output-on-failure --no-tests=error --timeout 600 -j $(JOBS) --test-dir
 
-.PHONY: run build test tour bench lint sanitize setup configure
+.PHONY: run build test tour bench campaign lint sanitize setup configure
 
 run: build
 	@if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
@@ -27,6 +27,11 @@ tour: build
 
 bench: build
 	$(BIN)/inkfront-bench $(ARGS)
+
+# The whole campaign from a fresh save on three seeds, and the two weak players; the table, the figures and the targets
+# they hold to, with a CSV and a plot in build/campaign/. ARGS passes options to the game.
+campaign: build
+	python3 tools/driver/campaign_report.py --driver $(BIN)/inkfront-driver $(if $(ARGS),-- $(ARGS))
 
 lint: configure
 	scripts/lint.sh $(JOBS)

@@ -148,7 +148,10 @@ bool CampaignPlayer::Step() {
     }
     return Press("EventPage/backBtn");
   }
-  if (Press("Map/startBtn")) return true;
+  for (Node* start : Driver::FindAll("startBtn")) {
+    // The chapter map, "Map" and its variants for the later lands.
+    if (start->Parent() != nullptr && start->Parent()->Name().starts_with("Map") && Press(*start)) return true;
+  }
   if (ClosePopUps()) return true;
   if (IsUp("PopPanel")) return Press("PopPanel/CloseBtn");
   return AtHome();
@@ -217,6 +220,7 @@ void CampaignPlayer::Fight() {
            WhatIsOnScreen());
     }
     if (FollowLesson() || (IsUp("RevivePop") && Revive()) || (IsUp("SupportPop") && Reinforce())) continue;
+    if (ClosePopUps()) continue;
     // Drawing nothing, the first battle's lesson stroke is still drawn: its waves wait for it.
     const bool lessonStroke = GuideController::HaveGuideMask() && !GuideController::Instance().srcUI;
     if (idleTrial && !lessonStroke) {
@@ -251,7 +255,7 @@ bool CampaignPlayer::ClosePopUps() {
       // The home screen's own buttons lead elsewhere, and the card collection is seen to on its own.
       const std::string path = button->Path();
       const bool elsewhere = path.find("HomeUI") != std::string::npos || path.find("PopPanel") != std::string::npos ||
-                             path.find("/Map/") != std::string::npos || path.find("FightUI") != std::string::npos;
+                             path.find("/Map") != std::string::npos || path.find("FightUI") != std::string::npos;
       if (elsewhere) continue;
       if (Driver::PressPoint(*button)) return Press(*button);
     }

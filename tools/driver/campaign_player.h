@@ -56,6 +56,8 @@ class CampaignPlayer {
   /// Plays until the current level passes `lastLevel`. A fair player that runs out of attempts, or any player that
   /// finds nothing to press for a long while, is a Failure saying what is on screen.
   Result PlayTo(int lastLevel);
+  /// What has been played so far, also after a Failure.
+  const Result& Played() const { return result; }
 
  private:
   enum class Fighting { Level, Bonus, Event };

@@ -31,6 +31,11 @@ constexpr int kVideosALevel = 2;
 constexpr float kLongestFight = 600;     ///< seconds of fight after which it counts as stalled
 constexpr int kReinforcementPrice = 20;  ///< gems a reinforcement costs, as its card says
 constexpr int kDeckSize = 4;
+/// Where a player who draws nothing dabs the first battle's lesson, as shares of the screen from the top left, and
+/// how long the dab is, in pixels.
+constexpr float kDabAcross = 0.5F;
+constexpr float kDabDown = 0.64F;
+constexpr float kDabLength = 10;
 
 /// Pop-ups that the player dismisses, by their close buttons; the first pressable one is pressed.
 constexpr std::string_view kCloseButtons[] = {"closeBtn", "CloseBtn", "laterBtn", "backBtn", "exitBtn", "okBtn"};
@@ -221,9 +226,14 @@ void CampaignPlayer::Fight() {
     }
     if (FollowLesson() || (IsUp("RevivePop") && Revive()) || (IsUp("SupportPop") && Reinforce())) continue;
     if (ClosePopUps()) continue;
-    // Drawing nothing, the first battle's lesson stroke is still drawn: its waves wait for it.
+    // Drawing nothing, the first battle's lesson is still given the least it waits for: a dab of one troop.
     const bool lessonStroke = GuideController::HaveGuideMask() && !GuideController::Instance().srcUI;
-    if (idleTrial && !lessonStroke) {
+    if (idleTrial) {
+      if (lessonStroke) {
+        const Vec2 size(Screen::Instance().size);
+        const Vec2 dab(size.x * kDabAcross, size.y * kDabDown);
+        driver.Drag(dab, dab + Vec2(kDabLength, 0), kLook);
+      }
       driver.Wait(kLook);
       attempt.seconds += kLook;
     } else {

@@ -28,8 +28,8 @@ tour: build
 bench: build
 	$(BIN)/inkfront-bench $(ARGS)
 
-# The whole campaign from a fresh save on three seeds, and the two weak players; the table, the figures and the targets
-# they hold to, with a CSV and a plot in build/campaign/. ARGS passes options to the game.
+# The whole campaign from a fresh save on three seeds, and the two weak players: the table, the figures and the targets
+# they are held to, with a CSV in build/campaign/ and the plot docs/campaign.svg. ARGS passes options to the game.
 campaign: build
 	python3 tools/driver/campaign_report.py --driver $(BIN)/inkfront-driver $(if $(ARGS),-- $(ARGS))
 

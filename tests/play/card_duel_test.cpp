@@ -18,7 +18,7 @@
 namespace ink {
 namespace {
 
-constexpr float kInk = 24;            ///< what each card is given to spend
+constexpr float kInk = 24;               ///< what each card is given to spend
 constexpr float kEnemyHitPoints = 1600;  ///< the size of each enemy group
 constexpr float kSeconds = 40;
 constexpr double kKept = 0.25;  ///< what troops that live on are worth beside the damage done
@@ -44,8 +44,7 @@ class CardDuel : public BattleTest {
     const int count = std::max(1, static_cast<int>(kEnemyHitPoints / enemyHp + 0.5F));
     std::vector<Ref<EntityBase>> theirs;
     for (int i = 0; i < count; ++i) {
-      Node& node = EntityFactory::Instance().Create<EnemyEntity>(Enums::EntityType::EFire, enemy,
-                                                                 enemies.GetNode(), 1);
+      Node& node = EntityFactory::Instance().Create<EnemyEntity>(Enums::EntityType::EFire, enemy, enemies.GetNode(), 1);
       node.SetPosition({(i % 6 - 2.5F) * 3, 0, 48 + (i / 6) * 3.0F});
       theirs.emplace_back(&node.Require<EntityBase>());
     }

@@ -1,10 +1,10 @@
 #include "driver/campaign_player.h"
 
+#include <fmt/core.h>
 #include <algorithm>
 #include <charconv>
 #include <cstdlib>
 #include <functional>
-#include <fmt/core.h>
 #include <tuple>
 
 #include "data/save/game_data.h"
@@ -23,10 +23,10 @@
 namespace ink {
 namespace {
 
-constexpr float kLook = 0.25F;           ///< seconds between two looks when nothing asks for a press
-constexpr float kSettle = 0.6F;          ///< seconds that a screen is given after a press to answer it
-constexpr float kPatience = 90;          ///< seconds with nothing to press that make a dead end
-constexpr int kMostPresses = 600;        ///< presses between two fights that make a dead end
+constexpr float kLook = 0.25F;     ///< seconds between two looks when nothing asks for a press
+constexpr float kSettle = 0.6F;    ///< seconds that a screen is given after a press to answer it
+constexpr float kPatience = 90;    ///< seconds with nothing to press that make a dead end
+constexpr int kMostPresses = 600;  ///< presses between two fights that make a dead end
 constexpr int kVideosALevel = 2;
 constexpr float kLongestFight = 600;     ///< seconds of fight after which it counts as stalled
 constexpr int kReinforcementPrice = 20;  ///< gems a reinforcement costs, as its card says
@@ -110,14 +110,13 @@ std::vector<Node*> DeckViews() {
 CampaignPlayer::Result CampaignPlayer::PlayTo(int lastLevel) {
   float idle = 0;
   int presses = 0;
-  std::size_t fights = 0;
+  int fightsSeen = 0;
   while (GameData::CurrentLevel() <= lastLevel) {
     if (result.stoppedAt) return result;
     if (Step()) {
       idle = 0;
-      const std::size_t fought = result.sideFights.size() + (result.levels.empty() ? 0 : result.levels.size());
-      presses = fought != fights ? 0 : presses + 1;
-      fights = fought;
+      presses = fights != fightsSeen ? 0 : presses + 1;
+      fightsSeen = fights;
     } else {
       driver.Wait(kLook);
       idle += kLook;
@@ -241,6 +240,7 @@ void CampaignPlayer::Fight() {
     }
   }
   attempt.won = IsUp("VoctoryPanel");
+  ++fights;
   if (kind != Fighting::Level) {
     result.sideFights.push_back({kind == Fighting::Bonus ? "bonus" : "event", GameData::CurrentLevel(), attempt});
   } else if (idleTrial) {

@@ -89,9 +89,10 @@ class CampaignPlayer {
   Style style;
   Result result;
   Fighting next = Fighting::Level;
-  bool managed = false;      ///< the cards have been seen to since the last fight
-  bool idleFought = false;   ///< the fight drawing nothing of the current level has been played
-  bool eventSeen = false;    ///< the event has been fought once, when its lesson led to it
+  bool managed = false;     ///< the cards have been seen to since the last fight
+  bool idleFought = false;  ///< the fight drawing nothing of the current level has been played
+  bool eventSeen = false;   ///< the event has been fought once, when its lesson led to it
+  int fights = 0;           ///< played so far, of any kind
 };
 
 }  // namespace ink

@@ -76,6 +76,9 @@ def plot(path, seeds, last):
         colour = "#d9534f" if seconds == LONGEST_FIGHT else "#eee"
         out.append(f'<line x1="{left}" x2="{left + span}" y1="{y:.1f}" y2="{y:.1f}" stroke="{colour}"/>'
                    f'<text x="{left - 10}" y="{y + 4:.1f}" text-anchor="end">{seconds}</text>')
+    limit = lower_top + lower - LONGEST_FIGHT / most_seconds * lower
+    out.append(f'<text x="{left + span}" y="{limit - 6:.1f}" text-anchor="end" fill="#d9534f">the longest a fight '
+               f'may run</text>')
     for level in range(10, last + 1, 10):
         x = left + (level - 0.5) * step
         out.append(f'<text x="{x:.1f}" y="{height - bottom + 20}" text-anchor="middle">{level}</text>')
@@ -105,7 +108,7 @@ def main():
     parser.add_argument("--last", type=int, default=100)
     parser.add_argument("--seeds", type=int, nargs="+", default=[1, 2, 3])
     parser.add_argument("--csv", default="build/campaign/campaign.csv")
-    parser.add_argument("--plot", default="build/campaign/campaign.svg")
+    parser.add_argument("--plot", default="docs/campaign.svg")
     parser.add_argument("extra", nargs="*", help="options for the game, such as --assets DIR")
     options = parser.parse_args()
 

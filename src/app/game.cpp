@@ -1,6 +1,7 @@
 #include "app/game.h"
 
 #include "app/build_info.h"
+#include "app/table_check.h"
 #include "core/localization/localization_control.h"
 #include "platform/host/device.h"
 #include "platform/host/screen.h"
@@ -27,6 +28,7 @@ Game::Game(const LaunchOptions& options, std::uint64_t seed)
   if (options.language) LocalizationControl::Instance().SetLanguage(*options.language);
 
   content::Register(options.build);
+  ReadEveryTable();
   Scene::Instance().Load(0);
 }
 

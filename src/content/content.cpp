@@ -4,8 +4,12 @@
 #include "content/effects/nuke_effects.h"
 #include "content/effects/star_blast.h"
 #include "content/maps/arena_maps.h"
+#include "content/maps/ashland_maps.h"
 #include "content/maps/battlefield.h"
+#include "content/maps/desert_maps.h"
+#include "content/maps/marsh_maps.h"
 #include "content/maps/meadow_maps.h"
+#include "content/maps/snow_maps.h"
 #include "content/scenes/scenes.h"
 #include "content/ui/battle_pass.h"
 #include "content/ui/battle_pops.h"
@@ -60,7 +64,11 @@ void Register(const Build& build) {
   RegisterBootScenes(build);
   RegisterHeadquarters();
   RegisterMeadowMaps();
+  RegisterDesertMaps();
+  RegisterSnowMaps();
   RegisterArenaMaps();
+  RegisterMarshMaps();
+  RegisterAshlandMaps();
   RegisterMainScene();
   RegisterTroops();
   RegisterEnemies();

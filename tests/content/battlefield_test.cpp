@@ -1,8 +1,12 @@
 #include "content/maps/battlefield.h"
 #include "content/effects/commander_effects.h"
 #include "content/maps/arena_maps.h"
+#include "content/maps/ashland_maps.h"
+#include "content/maps/desert_maps.h"
 #include "content/maps/map_plan.h"
+#include "content/maps/marsh_maps.h"
 #include "content/maps/meadow_maps.h"
+#include "content/maps/snow_maps.h"
 #include "content/units/defences.h"
 #include "content/units/enemies.h"
 #include "data/levels/enemy_models.h"
@@ -22,8 +26,12 @@
 namespace ink {
 namespace {
 
-constexpr std::array kMaps{"Environment/meadow_1", "Environment/meadow_2", "Environment/meadow_3", "Environment/hive",
-                           "Environment/bossscene"};
+constexpr std::array kMaps{"Environment/meadow_1",  "Environment/meadow_2",  "Environment/meadow_3",
+                           "Environment/desert_1",  "Environment/desert_2",  "Environment/desert_3",
+                           "Environment/snow_1",    "Environment/snow_2",    "Environment/snow_3",
+                           "Environment/marsh_1",   "Environment/marsh_2",   "Environment/marsh_3",
+                           "Environment/ashland_1", "Environment/ashland_2", "Environment/ashland_3",
+                           "Environment/hive",      "Environment/bossscene"};
 
 /// The battle's world as the game scene has it, with one map laid out at a time.
 class BattlefieldTest : public EngineTest {
@@ -32,7 +40,11 @@ class BattlefieldTest : public EngineTest {
     Screen::Instance().size = {750, 1334};
     content::RegisterHeadquarters();
     content::RegisterMeadowMaps();
+    content::RegisterDesertMaps();
+    content::RegisterSnowMaps();
     content::RegisterArenaMaps();
+    content::RegisterMarshMaps();
+    content::RegisterAshlandMaps();
     content::RegisterCommanderEffects();
     content::RegisterDefences();
     content::BuildBattlefield(Node::Create("Canvas"));

@@ -18,8 +18,8 @@ std::optional<std::string> FirstStartWith(const std::string& table, const TempFo
   std::filesystem::copy(DefaultAssetFolder(), assets.Path(),
                         std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
   assets.Write(table + ".json", R"([{"Id": "one"})");
-  Game game({.dataFolder = save.Path(), .assetFolder = assets.Path()}, 1);
   try {
+    Game game({.dataFolder = save.Path(), .assetFolder = assets.Path()}, 1);
     for (int frame = 0; frame < kFrames; ++frame) game.Step();
   } catch (const Failure& failure) {
     return failure.what();

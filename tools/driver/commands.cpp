@@ -11,6 +11,7 @@
 #include "driver/campaign_player.h"
 #include "driver/driver.h"
 #include "driver/fight_player.h"
+#include "driver/monkey.h"
 #include "platform/base/failure.h"
 #include "platform/base/type_name.h"
 #include "platform/host/screen.h"
@@ -227,6 +228,15 @@ void Campaign(Call& call) {
   describe([&call](std::string_view key, const std::string& json) { call.answer.Raw(key, json); });
 }
 
+void MonkeyAbout(Call& call) {
+  constexpr int kMost = 10'000'000;
+  const int count = Parse<int>(call[0]);
+  if (count < 0 || count > kMost) Fail("{} is not a count of actions", count);
+  const Monkey::Result result = Monkey(call.driver, call.driver.NextSeed()).Play(count);
+  call.answer.Number("actions", result.actions).Number("presses", result.presses);
+  call.answer.Number("strokes", result.strokes).Number("fights", result.fights);
+}
+
 void Events(Call& call) {
   std::vector<std::string> events;
   for (const Driver::Event& event : call.driver.TakeEvents()) {
@@ -273,6 +283,7 @@ constexpr Command kCommands[] = {
     {"events", "", 0, 0, Events},
     {"fight", "[SECONDS]", 0, 1, Fight},
     {"campaign", "LEVEL [fair | idle | stubborn]", 1, 2, Campaign},
+    {"monkey", "COUNT", 1, 1, MonkeyAbout},
     {"shot", "FILE.png", 1, 1, [](Call& call) { call.driver.Shot(call[0]); }},
 };
 

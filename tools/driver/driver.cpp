@@ -48,7 +48,7 @@ std::string WhyNotPressable(std::string_view name) {
 
 }  // namespace
 
-Driver::Driver(const Options& options) : game(options.launch, options.seed) {
+Driver::Driver(const Options& options) : game(options.launch, options.seed), seed(options.seed) {
   if (options.now) Device::Instance().SimulateClock(*options.now);
   game.GetPublisher().videoMode = LocalPublisher::VideoMode::Watch;
   Record();

@@ -36,6 +36,8 @@ class Driver : public Object {
   ~Driver() override;
 
   Game& GetGame() { return game; }
+  /// A seed for a player of the driver's own, which follows from the run's and differs at each call.
+  std::uint64_t NextSeed() { return seed + seedsGiven++; }
 
   void Frames(int count);
   void Wait(float seconds);
@@ -72,6 +74,8 @@ class Driver : public Object {
   void StartDrawing();
 
   Game game;
+  std::uint64_t seed;
+  std::uint64_t seedsGiven = 0;
   std::unique_ptr<Window> window;
   std::unique_ptr<Renderer> renderer;
   std::vector<Event> events;

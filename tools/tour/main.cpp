@@ -186,7 +186,9 @@ void TourMaps(const std::string& folder) {
     laid.Find("Ground")->Require<ModelView>().material.SetTexture("_PaintTex", &paint);
     driver.Wait(0.3F);
   };
-  for (const char* map : {"meadow_1", "meadow_2", "meadow_3", "hive", "bossscene"}) {
+  for (const char* map :
+       {"meadow_1", "meadow_2", "meadow_3", "desert_1", "desert_2", "desert_3", "snow_1", "snow_2", "snow_3", "marsh_1",
+        "marsh_2", "marsh_3", "ashland_1", "ashland_2", "ashland_3", "hive", "bossscene"}) {
     lay(map);
     driver.Shot(fmt::format("{}/{}.png", folder, map));
   }

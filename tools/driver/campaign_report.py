@@ -77,8 +77,7 @@ def plot(path, seeds, last):
         out.append(f'<line x1="{left}" x2="{left + span}" y1="{y:.1f}" y2="{y:.1f}" stroke="{colour}"/>'
                    f'<text x="{left - 10}" y="{y + 4:.1f}" text-anchor="end">{seconds}</text>')
     limit = lower_top + lower - LONGEST_FIGHT / most_seconds * lower
-    out.append(f'<text x="{left + span}" y="{limit - 6:.1f}" text-anchor="end" fill="#d9534f">the longest a fight '
-               f'may run</text>')
+    out.append(f'<text x="{left + 8}" y="{limit - 6:.1f}" fill="#d9534f">the longest a fight may run</text>')
     for level in range(10, last + 1, 10):
         x = left + (level - 0.5) * step
         out.append(f'<text x="{x:.1f}" y="{height - bottom + 20}" text-anchor="middle">{level}</text>')

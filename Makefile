@@ -5,7 +5,7 @@ PICTURES ?= build/tour
 WERROR := -DINK_WERROR=$(if $(CI),ON,OFF)
 CTEST := ctest --output-on-failure --no-tests=error --timeout 600 -j $(JOBS) --test-dir
 
-.PHONY: run build test tour sounds bench kills monkey lint sanitize setup configure
+.PHONY: run build test tour sounds bench campaign kills monkey lint sanitize setup configure
 
 run: build
 	@if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
@@ -30,6 +30,11 @@ sounds: build
 
 bench: build
 	$(BIN)/inkfront-bench $(ARGS)
+
+# The whole campaign from a fresh save on three seeds, and the two weak players: the table, the figures and the targets
+# they are held to, with a CSV in build/campaign/ and the plot docs/campaign.svg. ARGS passes options to the game.
+campaign: build
+	python3 tools/driver/campaign_report.py --driver $(BIN)/inkfront-driver $(if $(ARGS),-- $(ARGS))
 
 # The game killed 500 times while it buys; the tests run a dozen of these.
 kills: build

@@ -8,6 +8,7 @@
 #include "battle/units/entity_base.h"
 #include "battle_ui/main_canvas.h"
 #include "core/localization/localization_control.h"
+#include "driver/campaign_player.h"
 #include "driver/driver.h"
 #include "driver/fight_player.h"
 #include "driver/monkey.h"
@@ -48,6 +49,8 @@ struct Call {
   Driver& driver;
   std::vector<Word> words;
   JsonText answer;
+  /// Members that a failed answer carries beside its error, as JSON.
+  std::vector<std::pair<std::string, std::string>>& alsoOnFailure;
 
   const std::string& operator[](std::size_t index) const { return words[index].text; }
   Vec2 Point(std::size_t index) const { return {Parse<float>((*this)[index]), Parse<float>((*this)[index + 1])}; }
@@ -180,6 +183,51 @@ void Fight(Call& call) {
   call.answer.Number("seconds", result.seconds);
 }
 
+std::string DescribeAttempt(const CampaignPlayer::Attempt& attempt) {
+  return JsonText().Flag("won", attempt.won).Number("seconds", attempt.seconds).Done();
+}
+
+void Campaign(Call& call) {
+  constexpr std::pair<std::string_view, CampaignPlayer::Style> kStyles[] = {
+      {"fair", CampaignPlayer::Style::Fair},
+      {"idle", CampaignPlayer::Style::DrawsNothing},
+      {"stubborn", CampaignPlayer::Style::NeverImproves}};
+  const std::string style = call.words.size() > 1 ? call[1] : "fair";
+  const auto* chosen = std::ranges::find(kStyles, style, &std::pair<std::string_view, CampaignPlayer::Style>::first);
+  if (chosen == std::end(kStyles)) Fail("expected fair, idle or stubborn");
+  CampaignPlayer player(call.driver, chosen->second);
+  const auto describe = [&player](auto&& write) {
+    const CampaignPlayer::Result& result = player.Played();
+    std::vector<std::string> levels;
+    for (const CampaignPlayer::Level& level : result.levels) {
+      std::vector<std::string> tries;
+      for (const CampaignPlayer::Attempt& attempt : level.attempts) tries.push_back(DescribeAttempt(attempt));
+      JsonText json;
+      json.Number("level", level.level).Number("attempts", static_cast<int>(level.attempts.size()));
+      if (!level.attempts.empty() && level.attempts.back().won) json.Number("seconds", level.attempts.back().seconds);
+      json.Raw("tries", JsonText::List(tries)).Number("videos", level.videos);
+      if (level.idle) json.Raw("idle", DescribeAttempt(*level.idle));
+      levels.push_back(json.Done());
+    }
+    std::vector<std::string> sideFights;
+    for (const CampaignPlayer::SideFight& fight : result.sideFights) {
+      JsonText json;
+      json.Text("kind", fight.kind).Number("level", fight.level).Flag("won", fight.attempt.won);
+      sideFights.push_back(json.Number("seconds", fight.attempt.seconds).Done());
+    }
+    write("levels", JsonText::List(levels));
+    write("sideFights", JsonText::List(sideFights));
+    if (result.stoppedAt) write("stoppedAt", std::to_string(*result.stoppedAt));
+  };
+  try {
+    player.PlayTo(Parse<int>(call[0]));
+  } catch (const Failure&) {
+    describe([&call](std::string_view key, std::string json) { call.alsoOnFailure.emplace_back(key, json); });
+    throw;
+  }
+  describe([&call](std::string_view key, const std::string& json) { call.answer.Raw(key, json); });
+}
+
 void MonkeyAbout(Call& call) {
   constexpr int kMost = 10'000'000;
   const int count = Parse<int>(call[0]);
@@ -234,6 +282,7 @@ constexpr Command kCommands[] = {
     {"world", "", 0, 0, World},
     {"events", "", 0, 0, Events},
     {"fight", "[SECONDS]", 0, 1, Fight},
+    {"campaign", "LEVEL [fair | idle | stubborn]", 1, 2, Campaign},
     {"monkey", "COUNT", 1, 1, MonkeyAbout},
     {"shot", "FILE.png", 1, 1, [](Call& call) { call.driver.Shot(call[0]); }},
 };
@@ -243,10 +292,11 @@ constexpr Command kCommands[] = {
 std::optional<Answer> Execute(Driver& driver, std::string_view line) {
   const std::vector<Word> words = Split(line);
   if (words.empty()) return std::nullopt;
+  std::vector<std::pair<std::string, std::string>> alsoOnFailure;
   try {
     const auto* command = std::ranges::find(kCommands, words[0].text, &Command::name);
     if (command == std::end(kCommands)) Fail("there is no command {}", words[0].text);
-    Call call{driver, {words.begin() + 1, words.end()}};
+    Call call{driver, {words.begin() + 1, words.end()}, {}, alsoOnFailure};
     if (call.words.size() < command->fewest || call.words.size() > command->most) {
       Fail("usage: {} {}", command->name, command->arguments);
     }
@@ -254,7 +304,10 @@ std::optional<Answer> Execute(Driver& driver, std::string_view line) {
     command->run(call);
     return Answer{true, call.answer.Done()};
   } catch (const Failure& failure) {
-    return Answer{false, JsonText().Flag("ok", false).Text("error", failure.what()).Done()};
+    JsonText answer;
+    answer.Flag("ok", false).Text("error", failure.what());
+    for (const auto& [key, json] : alsoOnFailure) answer.Raw(key, json);
+    return Answer{false, answer.Done()};
   }
 }
 

@@ -154,7 +154,7 @@ void BuildInkPop(Node& root) {
   Node& gain = AddPanel(panel, "gain", At(kTop, 130, -170, 240, 96), "well").GetNode();
   AddIcon(gain, "ink", At(kLeftSide, 52, 2, 56, 68), "ink");
   pop.inkcountText = AddLabel(gain, "inkcountText", Fill(88, 6, 14, 12), {.size = 56, .color = kGold});
-  AddCaption(panel, "inkDes", At(kTop, 130, -260, 290, 80), "ui_extraink_des",
+  AddCaption(panel, "inkDes", At(kTop, 130, -262, 290, 96), "ui_extraink_des",
              {.size = 26, .color = kSky, .wrap = true});
 
   // How much of the longest boost is left.

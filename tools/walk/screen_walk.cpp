@@ -172,23 +172,22 @@ void Fight(Trip& trip) {
   trip.Stop("defeat");
 }
 
-/// The bonus level's page, and the event's.
+/// The event's page, and the bonus level's; the last, since declining it starts the level.
 void Modes(Trip& trip) {
   constexpr int kBonusLevel = 8;
   constexpr int kEventLevel = 25;
-  Driver& driver = trip.driver;
   GameData::SetBonusState(1, 0);
-  Booted(trip, kBonusLevel);
+  GameData::SetEventCount(2);
+  Booted(trip, kEventLevel);
+  trip.Open("eventButton");
+  trip.Stop("event");
+  trip.Open("EventPage/backBtn");
+  GameData::SetCurrentLevel(kBonusLevel);
+  GameData::SetTotalLevel(kBonusLevel);
+  MainCanvas::Instance()->UpdateUI();
   trip.Tap("mapBtn");
   trip.Open("startBtn");
   trip.Stop("bonus");
-  trip.Remove("BounsPage");
-  GameData::SetCurrentLevel(kEventLevel);
-  GameData::SetEventCount(2);
-  MainCanvas::Instance()->UpdateUI();
-  driver.Wait(0.3F);
-  trip.Open("eventButton");
-  trip.Stop("event");
 }
 
 /// Opens a commander's card as the collection does: the backdrop below the previews' layer, the pop-up on it.
@@ -433,6 +432,7 @@ void Pass(Trip& trip) {
   trip.Tap("row7/norBtn");
   driver.Wait(0.4F);
   trip.Stop("claimed");
+  driver.Wait(1.5F);  // till the claim's gems have flown in
   trip.Open("expTipsBtn", 0.3F);
   trip.Stop("help-levels");
   trip.Tap("closeExpTipsBtn");

@@ -87,9 +87,13 @@ void Blasts(Album& album) {
   Log::PrintToConsole(false);
   Driver::FinishLessons();
   driver.Boot();
+  constexpr std::size_t kAcross = 3;
   for (std::size_t i = 0; i < std::size(kBlasts); ++i) {
+    const std::size_t rowIndex = i / kAcross;
+    const auto column = static_cast<float>(i % kAcross);
+    const auto row = static_cast<float>(rowIndex);
     Node& node = Node::Create("effect");
-    node.SetPosition({(static_cast<float>(i % 3) - 1) * kSpacing, 0, 30 - static_cast<float>(i / 3) * kSpacing});
+    node.SetPosition({(column - 1) * kSpacing, 0, 30 - row * kSpacing});
     node.Add<ParticleEffect>(kBlasts[i], true);
   }
   album.Moments(driver, "blasts", {0.15F, 0.4F, 1.0F});

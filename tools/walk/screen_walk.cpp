@@ -384,6 +384,15 @@ void Offers(Trip& trip) {
     trip.Stop(name);
     for (const char* pop : {"InkPop", "CurAddCoin", "CurAddDiam", "VideoForDiamPop"}) trip.Remove(pop);
   }
+  // A video as the stand-in for the publisher's player shows it, till it ends.
+  LocalPublisher& publisher = driver.GetGame().GetPublisher();
+  publisher.videoMode = LocalPublisher::VideoMode::Manual;
+  trip.Open("diamAdd");
+  trip.Open("freeBtn", 0.5F);
+  trip.Stop("video");
+  driver.Wait(LocalPublisher::kVideoSeconds + 1);
+  publisher.videoMode = LocalPublisher::VideoMode::Watch;
+  trip.Remove("CurAddDiam");
   for (const auto& [path, name] : {std::pair{"UI/VideoForDiamPop", "videos"},
                                    {"UI/BeginPackPop", "starter"},
                                    {"UI/CommanderPackPop", "commander-pack"},

@@ -28,7 +28,8 @@ constexpr Color kGround = Color::Hex(0xc9c5b8);
 constexpr Color kCellGround = Color::Hex(0xd8d4c8);
 constexpr Color kInk = Color::Hex(0x26262c);
 
-constexpr const char* kFolders[] = {"Model/Unit", "Model/Commander", "Model/Enemy", "Model/BonusEnemy", "Model/Base"};
+constexpr const char* kFolders[] = {"Model/Unit", "Model/Commander", "Model/Enemy", "Model/BonusEnemy",
+                                    "Model/Base", "Model/Prop",      "Model/Effect"};
 
 /// Lays premultiplied `top` over the sheet at `corner`.
 void Over(Pixels& sheet, const Pixels& top, IVec2 corner) {

@@ -12,8 +12,8 @@ namespace ink {
 
 class Driver;
 
-/// Draws every model of the unit, enemy and base folders side by side on a neutral ground, each under its name, and
-/// saves the picture as a PNG. Models added later appear by themselves.
+/// Draws every model of the unit, commander, enemy, boss, base, prop and effect folders side by side on a neutral
+/// ground, each under its name, and saves the picture as a PNG. Models added later appear by themselves.
 void SaveContactSheet(const std::string& file);
 
 /// One picture of a sheet and the name written under it.

@@ -25,6 +25,8 @@ namespace ink {
 namespace {
 
 constexpr int kMeadowLevel = 14;
+/// A drawing run in English.
+Driver::Options OnScreen() { return {.launch = {.language = LanguageCode::English}, .draws = true}; }
 constexpr int kThumbnail = 240;  // pixels across, on the contact sheet
 
 /// A fight on the meadow whose headquarters holds, so that the hazards have time to fall.
@@ -43,7 +45,7 @@ void StartFight(Driver& driver) {
 }
 
 void SceneSkill(Album& album, int id, std::initializer_list<float> moments) {
-  Driver driver({.draws = true});
+  Driver driver(OnScreen());
   StartFight(driver);
   const SceneSkillsVO& row = *SceneSkillsModel::Instance().GetSceneSkillsByIdLevel(id);
   SceneSkillManager::Instance()->Init(row);
@@ -53,7 +55,7 @@ void SceneSkill(Album& album, int id, std::initializer_list<float> moments) {
 
 /// The number that a radiation zone takes from a unit, over the headquarters.
 void DamageLabel(Album& album) {
-  Driver driver({.draws = true});
+  Driver driver(OnScreen());
   StartFight(driver);
   FightView& view = *FightView::Instance();
   Node& label = Make("Other/CritAnim", &view.PopCanvas());
@@ -64,7 +66,7 @@ void DamageLabel(Album& album) {
 
 void TheNuke(Album& album) {
   constexpr Vec3 kPoint{0, 0, 18};
-  Driver driver({.draws = true});
+  Driver driver(OnScreen());
   StartFight(driver);
   auto& nuke = Template::Load("Other/Nuke").MakeAt(kPoint).Require<ink::Nuke>();
   nuke.point = kPoint;
@@ -83,17 +85,15 @@ void Blasts(Album& album) {
                                      "Particles/skill_bomb_blast",
                                      "Particles/hazard_meteor_impact"};
   constexpr float kSpacing = 14;
-  Driver driver({.draws = true});
-  Log::PrintToConsole(false);
-  Driver::FinishLessons();
-  driver.Boot();
+  Driver driver(OnScreen());
+  StartFight(driver);
   constexpr std::size_t kAcross = 3;
   for (std::size_t i = 0; i < std::size(kBlasts); ++i) {
     const std::size_t rowIndex = i / kAcross;
     const auto column = static_cast<float>(i % kAcross);
     const auto row = static_cast<float>(rowIndex);
     Node& node = Node::Create("effect");
-    node.SetPosition({(column - 1) * kSpacing, 0, 30 - row * kSpacing});
+    node.SetPosition({(column - 1) * kSpacing, 0, 26 - row * kSpacing});
     node.Add<ParticleEffect>(kBlasts[i], true);
   }
   album.Moments(driver, "blasts", {0.15F, 0.4F, 1.0F});

@@ -9,11 +9,15 @@
 #include "battle_ui/bouns_page.h"
 #include "battle_ui/main_canvas.h"
 #include "core/game_timer.h"
+#include "core/localization/localization_control.h"
 #include "core/widgets/global_game_tip.h"
 #include "data/cards/card_model.h"
 #include "data/cards/commander_models.h"
 #include "data/save/game_data.h"
 #include "driver/driver.h"
+#include "home/cards/hq_card.h"
+#include "home/cards/pop_panel.h"
+#include "home/cards/troop_card.h"
 #include "home/draws/get_card_panel.h"
 #include "home/draws/mall_show_panel.h"
 #include "home/guide/guide_controller.h"
@@ -27,6 +31,7 @@
 #include "platform/scene/scene.h"
 #include "platform/scene/template.h"
 #include "platform/storage/key_value_store.h"
+#include "platform/ui/button.h"
 #include "platform/ui/scroll_view.h"
 #include "store/offers/box_open_pop.h"
 #include "store/pass/battle_pass_data.h"
@@ -251,6 +256,95 @@ void Collection(Trip& trip) {
   driver.Wait(kOpening);
   trip.Open("mallBtn", 0.5F);
   trip.Stop("commander-locked");
+}
+
+/// The components of that kind on active nodes, in the scene's order.
+template <class T>
+std::vector<T*> Active() {
+  std::vector<T*> found;
+  for (Node* root : Scene::Instance().Roots()) {
+    root->Visit([&found](Node& node) {
+      if (auto* each = node.Get<T>(); each != nullptr && node.IsActiveInHierarchy()) found.push_back(each);
+    });
+  }
+  return found;
+}
+
+/// Taps a card of the collection's grid once the page has scrolled it into sight, and waits for its pop-up.
+template <class View>
+void OpenCard(Trip& trip, View& view) {
+  Scene::Instance().FindComponent<PopPanel>()->scroll->Reveal(view.GetNode());
+  trip.driver.Frames(2);
+  const std::optional<Vec2> point = Driver::PressPoint(view.selfBtn->GetNode());
+  if (!point) Fail("{} cannot be pressed", view.GetNode().Path());
+  trip.driver.Tap({point->x, static_cast<float>(Screen::Instance().size.y) - point->y});
+  trip.driver.Wait(kOpening);
+}
+
+/// Every troop and base card's pop-up, owned, for each name, description and figure; and both skills of every
+/// commander.
+void Cards(Trip& trip) {
+  constexpr int kLateLevel = 60;
+  const CardModel& cards = CardModel::Instance();
+  for (const auto* table : {&cards.TroopCards(), &cards.BaseCards()}) {
+    for (const CardVO& card : table->Rows()) GameData::SetCardLevel(card.CardId, 1, false);
+  }
+  for (const CommonderVO& commander : CommonderModel::Instance().Rows()) {
+    GameData::SetCardLevel(commander.CardId, 1, false);
+  }
+  Booted(trip, kLateLevel);
+  for (const char* offer : {"BeginPackPop", "CommanderPackPop", "RateusPop"}) trip.Remove(offer);  // at the boot
+  trip.Open("tRoopButton");
+  for (TroopCard* shown : Active<TroopCard>()) {
+    TroopCard& view = *shown;
+    OpenCard(trip, view);
+    trip.Stop(fmt::format("troop-{}", view.ID));
+    trip.Remove("Popup");
+  }
+  trip.driver.Reveal("hqTagBtn");  // back up from the foot of the troops
+  trip.Open("hqTagBtn", 0.3F);
+  for (HQCard* shown : Active<HQCard>()) {
+    HQCard& view = *shown;
+    OpenCard(trip, view);
+    trip.Stop(fmt::format("base-{}", view.CardId));
+    trip.Remove("Popup");
+  }
+  trip.Remove("PopPanel");
+  for (const CommonderVO& commander : CommonderModel::Instance().Rows()) {
+    OpenHeroPopup(commander.CardId);
+    trip.driver.Wait(kOpening);
+    for (const char* skill : {"skill1Btn", "skill2Btn"}) {
+      if (Driver::FindAll(skill).empty()) continue;
+      trip.Open(skill, 0.1F);
+      trip.Stop(fmt::format("commander-{}-{}", commander.CardId, std::string_view(skill).substr(0, 6)));
+    }
+    trip.Tap("CloseBtn");
+    trip.driver.Wait(0.3F);
+  }
+}
+
+/// Every toast that the game raises, over the home screen.
+void Toasts(Trip& trip) {
+  constexpr const char* kToasts[] = {
+      "ui_Tips_nogold",         "ui_Tips_nodiam",          "ui_Tips_videofailed",
+      "ui_Tips_videoonce",      "ui_Tips_nothavenum",      "ui_Tips_getok",
+      "ui_Tips_getreward",      "ui_Tips_taskrefresh",     "ui_Tips_unlock",
+      "ui_Tips_addexp100",      "notice_purchasecomplete", "notice_restore_fail",
+      "notice_restore_success", "notice_battledeckfull",   "notice_getcardinstore",
+      "notice_nocardindeck",    "ui_mallpage_refreshok",   "ui_mainpage_tips_mallpageuplocktips"};
+  /// Those that name a number or a time.
+  constexpr std::pair<const char*, const char*> kFilled[] = {{"notice_cardlocked", "25"},
+                                                             {"notice_event1refresh", "01:59:59"}};
+  Booted(trip, kMidGame);
+  const LocalizationControl& texts = LocalizationControl::Instance();
+  const auto show = [&trip](std::string_view name, std::string words) {
+    GlobalGameTip::Show(std::move(words));
+    trip.driver.Wait(0.5F);
+    trip.Stop(name);
+    trip.Remove("GlobalGameTip");
+  };
+  for (const char* key : kToasts) show(key, texts.GetString(key));
+  for (const auto& [key, value] : kFilled) show(key, texts.Format(key, {value}));
 }
 
 GetCardPanel& OpenDraw(Enums::GetCardType type, int fixed, bool showFree) {
@@ -537,10 +631,18 @@ struct Journey {
 };
 
 constexpr std::array kJourneys{
-    Journey{"start", Start}, Journey{"lessons", Lessons, false}, Journey{"fight", Fight},
-    Journey{"modes", Modes}, Journey{"collection", Collection},  Journey{"draws", Draws},
-    Journey{"store", Store}, Journey{"offers", Offers},          Journey{"pass", Pass},
+    Journey{"start", Start},
+    Journey{"lessons", Lessons, false},
+    Journey{"fight", Fight},
+    Journey{"modes", Modes},
+    Journey{"collection", Collection},
+    Journey{"draws", Draws},
+    Journey{"store", Store},
+    Journey{"offers", Offers},
+    Journey{"pass", Pass},
     Journey{"wheel", Wheel},
+    Journey{"cards", Cards},
+    Journey{"toasts", Toasts},
 };
 
 constexpr std::array<std::string_view, kJourneys.size()> kNames = [] {

@@ -164,6 +164,15 @@ void Fight(Trip& trip) {
   driver.Tap(Vec2(Screen::Instance().size) * Vec2(0.5F, 0.4F));
   driver.Wait(0.5F);
   trip.Stop("skill-banner");
+  // The warnings that the waves raise, and the nuke's hint.
+  MainCanvas& canvas = *MainCanvas::Instance();
+  canvas.BossAnim();
+  driver.Wait(0.4F);
+  trip.Stop("boss-warning");
+  driver.Wait(3);
+  canvas.ShowNukeGuide();
+  driver.Wait(0.3F);
+  trip.Stop("nuke-hint");
   MainCanvas::Instance()->OpenRevive({MainCanvas::Instance().Get(), [](bool) {}});
   driver.Wait(kOpening);
   trip.Stop("revive");
@@ -193,6 +202,24 @@ void Modes(Trip& trip) {
   trip.Tap("mapBtn");
   trip.Open("startBtn");
   trip.Stop("bonus");
+}
+
+/// A fight of the swarm event, and the question before it is left.
+void Swarm(Trip& trip) {
+  constexpr int kEventLevel = 25;
+  GameData::SetEventCount(2);
+  Booted(trip, kEventLevel);
+  trip.Open("eventButton");
+  trip.Open("fightBtn", 2.5F);  // past the fight's opening, to the offer of reinforcements
+  trip.Tap("SupportPop/closeBtn");
+  trip.driver.Wait(1);
+  trip.Stop("fight");
+  MainCanvas::Instance()->EventAnim();
+  trip.driver.Wait(0.4F);
+  trip.Stop("swarm-warning");
+  trip.driver.Wait(3);
+  trip.Open("FightUI/backBtn", 0.3F);
+  trip.Stop("leave");
 }
 
 /// Opens a commander's card as the collection does: the backdrop below the previews' layer, the pop-up on it.
@@ -631,17 +658,12 @@ struct Journey {
 };
 
 constexpr std::array kJourneys{
-    Journey{"start", Start},
-    Journey{"lessons", Lessons, false},
-    Journey{"fight", Fight},
-    Journey{"modes", Modes},
-    Journey{"collection", Collection},
-    Journey{"draws", Draws},
-    Journey{"store", Store},
-    Journey{"offers", Offers},
-    Journey{"pass", Pass},
-    Journey{"wheel", Wheel},
-    Journey{"cards", Cards},
+    Journey{"start", Start},   Journey{"lessons", Lessons, false},
+    Journey{"fight", Fight},   Journey{"modes", Modes},
+    Journey{"swarm", Swarm},   Journey{"collection", Collection},
+    Journey{"draws", Draws},   Journey{"store", Store},
+    Journey{"offers", Offers}, Journey{"pass", Pass},
+    Journey{"wheel", Wheel},   Journey{"cards", Cards},
     Journey{"toasts", Toasts},
 };
 

@@ -150,6 +150,8 @@ void Fight(Trip& trip) {
   trip.Tap("mapBtn");
   trip.Open("startBtn", 2.5F);  // the offer rises once the fight's opening has played
   trip.Stop("reinforcements");
+  trip.Open("card0/selfBtn", 0.3F);
+  trip.Stop("reinforcement-joined");
   trip.Tap("SupportPop/closeBtn");
   driver.Wait(1.5F);
   EntityManager::Instance().strongHold->isInvincible = true;
@@ -345,6 +347,8 @@ void Cards(Trip& trip) {
       trip.Open(skill, 0.1F);
       trip.Stop(fmt::format("commander-{}-{}", commander.CardId, std::string_view(skill).substr(0, 6)));
     }
+    trip.Open("desBtn", 0.1F);
+    trip.Stop(fmt::format("commander-{}-story", commander.CardId));
     trip.Tap("CloseBtn");
     trip.driver.Wait(0.3F);
   }

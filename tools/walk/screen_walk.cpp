@@ -6,7 +6,6 @@
 
 #include "battle/entity_manager.h"
 #include "battle/units/stronghold_entity.h"
-#include "battle_ui/bouns_page.h"
 #include "battle_ui/main_canvas.h"
 #include "core/game_timer.h"
 #include "core/localization/localization_control.h"
@@ -33,7 +32,6 @@
 #include "platform/storage/key_value_store.h"
 #include "platform/ui/button.h"
 #include "platform/ui/scroll_view.h"
-#include "store/offers/box_open_pop.h"
 #include "store/pass/battle_pass_data.h"
 #include "store/pass/battle_pass_manager.h"
 #include "store/tasks/task_pop_ctr.h"
@@ -499,7 +497,7 @@ void Offers(Trip& trip) {
     driver.Frames(1);
     trip.Open(slot);
     trip.Stop(name);
-    trip.Remove(BoxOpenPop::kPath + 3);
+    trip.Remove("BoxOpen");
   };
   crate("normalTreasure", kNormal, 3600, "crate-locked");
   crate("normalTreasure", kNormal, -10, "crate-ready");

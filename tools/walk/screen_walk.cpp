@@ -481,6 +481,16 @@ void Store(Trip& trip) {
     driver.Wait(0.8F);
     if (SquaredDistance(scroll.content->LocalPosition(), before) < 1) break;
   }
+  // The tips that explain a pack: its odds, and what double coins do.
+  for (const auto& [button, tip] : {std::pair{"coinPassTipsBtn", "coinPassTips"},
+                                    {"freeCardPackTipsBtn", "freeCardPackTips"},
+                                    {"commanderCardPackTipsBtn", "commanderCardPackTips"}}) {
+    driver.Reveal(button);
+    trip.Open(button, 0.3F);
+    trip.Stop(tip);
+    for (Node* each : Driver::FindAll(tip)) each->SetActive(false);
+    driver.Frames(1);
+  }
 }
 
 /// Every offer's pop-up, and the crates in each of their states.

@@ -167,9 +167,13 @@ Node& Driver::Open(std::string_view path) {
 }
 
 void Driver::Shot(const std::string& file) {
+  if (!SavePng(Picture(), file)) Fail("cannot write {}", file);
+}
+
+Pixels Driver::Picture() {
   StartDrawing();
   renderer->Draw();
-  if (!SavePng(renderer->Read(), file)) Fail("cannot write {}", file);
+  return renderer->Read();
 }
 
 std::vector<Node*> Driver::FindAll(std::string_view name) {

@@ -7,6 +7,7 @@
 
 #include "app/game.h"
 #include "platform/host/local_time.h"
+#include "platform/render/texture.h"
 #include "platform/scene/component.h"
 
 namespace ink {
@@ -61,6 +62,8 @@ class Driver : public Object {
   /// Makes a template under "/Canvas".
   Node& Open(std::string_view path);
   void Shot(const std::string& file);
+  /// Draws the current frame.
+  Pixels Picture();
   /// What has happened since the last call.
   std::vector<Event> TakeEvents() { return std::exchange(events, {}); }
 

@@ -1,6 +1,11 @@
 #include "tour/contact_sheet.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <filesystem>
+
+#include "driver/driver.h"
 
 #include "platform/base/color.h"
 #include "platform/base/failure.h"
@@ -23,7 +28,8 @@ constexpr Color kGround = Color::Hex(0xc9c5b8);
 constexpr Color kCellGround = Color::Hex(0xd8d4c8);
 constexpr Color kInk = Color::Hex(0x26262c);
 
-constexpr const char* kFolders[] = {"Model/Unit", "Model/Commander", "Model/Enemy", "Model/BonusEnemy", "Model/Base"};
+constexpr const char* kFolders[] = {"Model/Unit", "Model/Commander", "Model/Enemy", "Model/BonusEnemy",
+                                    "Model/Base", "Model/Prop",      "Model/Effect"};
 
 /// Lays premultiplied `top` over the sheet at `corner`.
 void Over(Pixels& sheet, const Pixels& top, IVec2 corner) {
@@ -70,7 +76,49 @@ void Write(Pixels& sheet, std::string_view text, int middle, int baseline) {
   }
 }
 
+/// The picture shrunk by a whole factor, each pixel the mean of the ones it covers.
+Pixels Shrunk(const Pixels& picture, int factor) {
+  Pixels small = Pixels::Blank(picture.size / factor);
+  for (int y = 0; y < small.size.y; ++y) {
+    for (int x = 0; x < small.size.x; ++x) {
+      std::uint32_t mixed = 0;
+      for (int shift = 0; shift < 32; shift += 8) {
+        std::uint32_t sum = 0;
+        for (int dy = 0; dy < factor; ++dy) {
+          for (int dx = 0; dx < factor; ++dx) sum += (picture.At(x * factor + dx, y * factor + dy) >> shift) & 255;
+        }
+        mixed |= (sum / static_cast<std::uint32_t>(factor * factor)) << shift;
+      }
+      small.At(x, y) = mixed | 0xff000000;
+    }
+  }
+  return small;
+}
+
 }  // namespace
+
+void SavePictureSheet(const std::string& file, std::string_view title, const std::vector<SheetPicture>& pictures,
+                      int width) {
+  constexpr int kGap = 8;
+  if (pictures.empty()) return;
+  int factor = 1;
+  while (pictures.front().pixels.size.x / (factor + 1) >= width) ++factor;
+  IVec2 cell{0, 0};
+  for (const SheetPicture& picture : pictures) cell = glm::max(cell, picture.pixels.size / factor);
+  cell += IVec2(kGap, kGap + kLabel);
+  const int rows = (static_cast<int>(pictures.size()) + kColumns - 1) / kColumns;
+  Pixels sheet = Pixels::Blank({kColumns * cell.x + kGap, kHeading + rows * cell.y});
+  Fill(sheet, {}, sheet.size, kGround);
+  Write(sheet, title, sheet.size.x / 2, kHeading - 12);
+  for (std::size_t i = 0; i < pictures.size(); ++i) {
+    const IVec2 corner{kGap + static_cast<int>(i % kColumns) * cell.x,
+                       kHeading + static_cast<int>(i / kColumns) * cell.y};
+    const Pixels small = Shrunk(pictures[i].pixels, factor);
+    Over(sheet, small, corner);
+    Write(sheet, pictures[i].name, corner.x + small.size.x / 2, corner.y + small.size.y + kLabel - 12);
+  }
+  if (!SavePng(sheet, file)) Fail("could not write {}", file);
+}
 
 void SaveContactSheet(const std::string& file) {
   int height = 0;
@@ -98,6 +146,28 @@ void SaveContactSheet(const std::string& file) {
     top += (static_cast<int>(folders[f].size()) + kColumns - 1) / kColumns * (kCell + kLabel);
   }
   if (!SavePng(sheet, file)) Fail("could not write {}", file);
+}
+
+Album::Album(std::string folder) : folder(std::move(folder)) { std::filesystem::create_directories(this->folder); }
+
+void Album::Take(Driver& driver, const std::string& name) {
+  Pixels picture = driver.Picture();
+  const std::string file = fmt::format("{}/{}.png", folder, name);
+  if (!SavePng(picture, file)) Fail("could not write {}", file);
+  pictures.push_back({name, std::move(picture)});
+}
+
+void Album::Moments(Driver& driver, std::string_view stem, std::initializer_list<float> moments) {
+  float now = 0;
+  for (const float moment : moments) {
+    driver.Wait(moment - now);
+    now = moment;
+    Take(driver, fmt::format("{}-{:04.1f}", stem, moment));
+  }
+}
+
+void Album::SaveSheet(const std::string& file, std::string_view title, int width) const {
+  SavePictureSheet(file, title, pictures, width);
 }
 
 }  // namespace ink

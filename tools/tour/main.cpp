@@ -1,15 +1,10 @@
-// Plays the game off screen and writes a picture of everything that there is to see.
+// Plays the game off screen and writes a picture of everything that there is to see: every screen and pop-up in each
+// language, every land, model and prop, and the big effects, each group with a contact sheet.
 #include <filesystem>
 
-#include "battle/skills/skill_manager.h"
 #include "battle/units/stronghold_entity.h"
-#include "battle_ui/main_canvas.h"
 #include "content/maps/map_plan.h"
-#include "core/widgets/global_game_tip.h"
-#include "data/save/game_data.h"
 #include "driver/driver.h"
-#include "home/guide/guide_data.h"
-#include "home/hero_popup.h"
 #include "platform/base/failure.h"
 #include "platform/base/log.h"
 #include "platform/physics/collider.h"
@@ -19,114 +14,13 @@
 #include "platform/scene/scene.h"
 #include "platform/scene/template.h"
 #include "tour/contact_sheet.h"
-#include "tour/draws_tour.h"
+#include "tour/effects_tour.h"
+#include "tour/screens_tour.h"
 
 namespace ink {
 namespace {
 
-void Tour(const std::string& folder, const char* language) {
-  Driver driver({.launch = {.language = LanguageFromTag(language)}, .draws = true});
-  Driver::FinishLessons();
-  Log::PrintToConsole(false);
-  const auto shot = [&](const char* name) { driver.Shot(fmt::format("{}/{}-{}.png", folder, language, name)); };
-
-  driver.Wait(0.3F);
-  shot("title");
-  driver.Boot();
-  shot("field");
-  GlobalGameTip::ShowCoinNotEnoughTip();
-  driver.Wait(0.8F);
-  shot("toast");
-  driver.Wait(2);
-  driver.Open("UI/SettingPop");
-  driver.Wait(0.5F);
-  shot("settings");
-  driver.Tap("language");
-  shot("languages");
-  driver.Tap("CloseBtn");
-  driver.Open("UI/Map");
-  driver.Wait(0.5F);
-  shot("map");
-  driver.Tap("backBtn");
-  driver.Open("UI/VoctoryPanel");
-  driver.Wait(3.5F);
-  shot("victory");
-  driver.Tap("receiveBtn");
-  driver.Open("UI/DefectPanel");
-  driver.Wait(3.5F);
-  shot("defeat");
-  driver.Tap("receiveBtn");
-  driver.Wait(2.5F);
-  driver.Back();
-  driver.Wait(0.5F);
-  shot("quit");
-}
-
-/// Opens a commander's card as the collection does: the backdrop below the previews' layer, the pop-up on it.
-HeroPopup& OpenHeroPopup(int id) {
-  const MainCanvas& canvas = *MainCanvas::Instance();
-  Node& backdrop = Make("UI/HeroPopupBG", &canvas.GetNode());
-  backdrop.SetSiblingIndex(canvas.modelUI->SiblingIndex());
-  auto& pop = Make<HeroPopup>("UI/HeroPopup", canvas.modelUI.Get());
-  const int level = GameData::GetCardLevel(id);
-  pop.InitUI(*CommanderUpgradeModel::Instance().GetCommanderUpgradeByIdLevel(level),
-             *CommonderModel::Instance().GetCommonderById(id), level == 0, &backdrop);
-  return pop;
-}
-
-/// The commander's card in each of its states, on a common and on a tall screen.
-void TourHeroPopup(const std::string& folder, const char* language) {
-  for (const IVec2& size : {IVec2(750, 1334), IVec2(720, 1600)}) {
-    Driver driver({.launch = {.size = size, .language = LanguageFromTag(language)}, .draws = true});
-    Driver::FinishLessons();
-    Log::PrintToConsole(false);
-    const auto shot = [&](const char* name) {
-      driver.Shot(fmt::format("{}/hero-{}-{}x{}-{}.png", folder, language, size.x, size.y, name));
-    };
-    driver.Boot();
-    GameData::SetCoin(5000);
-    GameData::SetDiam(320);
-    GameData::SetCardLevel(3002, 3, false);
-    GameData::SetCardCount(3002, 4);
-    GameData::SetCardLevel(3004, 10, false);
-    GameData::SetCardLevel(3001, 1, false);
-    GameData::SetHeroBattleCard(3004);
-    OpenHeroPopup(3002);
-    driver.Wait(0.6F);
-    shot("ready");
-    driver.Tap("skill2Btn");
-    driver.Wait(0.1F);
-    shot("skill");
-    driver.Tap("desBtn");
-    driver.Wait(0.1F);
-    shot("description");
-    driver.Tap("upGradeBtn");
-    driver.Wait(0.5F);
-    shot("upgraded");
-    driver.Tap("CloseBtn");
-    driver.Wait(0.3F);
-    OpenHeroPopup(3004);
-    driver.Wait(0.6F);
-    shot("max");
-    driver.Tap("CloseBtn");
-    driver.Wait(0.3F);
-    GameData::SetCoin(50);
-    OpenHeroPopup(3001);
-    driver.Wait(0.6F);
-    driver.Tap("upGradeBtn");
-    driver.Wait(0.5F);
-    shot("coins");
-    driver.Tap("ButtonClose");
-    driver.Tap("CloseBtn");
-    driver.Wait(0.3F);
-    GuideData::SetGuideStore(1);
-    OpenHeroPopup(3003);
-    driver.Wait(0.6F);
-    driver.Tap("mallBtn");
-    driver.Wait(0.5F);
-    shot("locked");
-  }
-}
+constexpr int kLandThumbnail = 375;  // pixels across, on the contact sheet
 
 /// Paints a stroke where the finger would touch the ground along a line of screen points, from the top left.
 void PaintStroke(RenderTexture& paint, std::initializer_list<Vec2> points) {
@@ -174,6 +68,7 @@ std::vector<Node*> PlaceArmy(float troops, float enemies, std::span<const char* 
 /// Each battlefield from the battle camera, with the headquarters; the first meadow and the arenas also with a stroke
 /// and both armies.
 void TourMaps(const std::string& folder) {
+  Album lands(folder + "/lands");
   Driver driver({.launch = {.language = LanguageFromTag("en")}, .draws = true});
   Driver::FinishLessons();
   Log::PrintToConsole(false);
@@ -190,7 +85,7 @@ void TourMaps(const std::string& folder) {
        {"meadow_1", "meadow_2", "meadow_3", "desert_1", "desert_2", "desert_3", "snow_1", "snow_2", "snow_3", "marsh_1",
         "marsh_2", "marsh_3", "ashland_1", "ashland_2", "ashland_3", "hive", "bossscene"}) {
     lay(map);
-    driver.Shot(fmt::format("{}/{}.png", folder, map));
+    lands.Take(driver, map);
   }
   constexpr std::array kEnemies{"Model/Enemy/enemy_rifleman"};
   constexpr std::array kSwarm{"Model/Enemy/beetle_small", "Model/Enemy/beetle_horn", "Model/Enemy/beetle_spitter"};
@@ -214,7 +109,7 @@ void TourMaps(const std::string& folder) {
     const std::vector<Node*> placed =
         PlaceArmy(bonus ? 860 : 700, bonus ? 560 : 330, army.enemies, army.size, army.count);
     driver.Wait(0.2F);
-    driver.Shot(fmt::format("{}/{}-stroke.png", folder, army.map));
+    lands.Take(driver, fmt::format("{}-stroke", army.map));
     for (Node* node : placed) node->DestroyNow();
   }
   Scene::Instance().Find("/Stronghold")->SetPosition({});
@@ -223,14 +118,12 @@ void TourMaps(const std::string& folder) {
   const auto& headquarters = Scene::Instance().Find("/Stronghold")->Require<StrongholdEntity>();
   headquarters.shield->SetActive(true);
   driver.Wait(0.1F);
-  driver.Shot(fmt::format("{}/headquarters-shield.png", folder));
+  lands.Take(driver, "headquarters-shield");
   headquarters.shield->SetActive(false);
   headquarters.reHpEffect->Play();
   driver.Wait(0.5F);
-  driver.Shot(fmt::format("{}/headquarters-heal.png", folder));
-  Scene::Instance().Find("/SkillManager")->Require<SkillManager>().ShowVfx();
-  driver.Wait(0.15F);
-  driver.Shot(fmt::format("{}/ink-burst.png", folder));
+  lands.Take(driver, "headquarters-heal");
+  lands.SaveSheet(folder + "/lands.png", "lands", kLandThumbnail);
 }
 
 /// The scenery up close, from the battle camera's direction, six pieces to a picture on bare ground.
@@ -269,23 +162,15 @@ void ContactSheet(const std::string& folder) {
 }  // namespace ink
 
 int main(int argc, char** argv) {
-  // With "hero" only the commander's card is pictured, with "draws" only the card draw.
-  const bool heroOnly = argc == 3 && std::string_view(argv[2]) == "hero";
-  const bool drawsOnly = argc == 3 && std::string_view(argv[2]) == "draws";
-  if (argc != 2 && !heroOnly && !drawsOnly) {
-    fmt::print(stderr, "usage: inkfront-tour FOLDER [hero | draws]\n");
+  if (argc != 2) {
+    fmt::print(stderr, "usage: inkfront-tour FOLDER\n");
     return 2;
   }
   try {
-    std::filesystem::create_directories(argv[1]);
-    for (const char* language : {"en", "de", "zh-Hans"}) {
-      if (!heroOnly) ink::TourDraws(argv[1], language);
-      if (!drawsOnly) ink::TourHeroPopup(argv[1], language);
-    }
-    if (heroOnly || drawsOnly) return 0;
-    for (const char* language : {"en", "zh-Hans", "ru"}) ink::Tour(argv[1], language);
-    ink::TourMaps(argv[1]);
     const std::string folder = argv[1];
+    std::filesystem::create_directories(folder);
+    ink::TourScreens(folder);
+    ink::TourMaps(folder);
     constexpr std::array kMeadow{"boulder", "haystack", "cart", "ruin", "bridge", "rock"};
     constexpr std::array kHive{"hive_mound", "hive_spire", "husk", "eggs", "rock_loam"};
     constexpr std::array kQuarry{"cliff", "wall_ruin", "tower_ruin", "wreck", "pillar", "brazier"};
@@ -294,7 +179,8 @@ int main(int argc, char** argv) {
     ink::TourProps(folder + "/props-hive.png", kHive);
     ink::TourProps(folder + "/props-quarry.png", kQuarry);
     ink::TourProps(folder + "/props-quarry-2.png", kQuarryToo);
-    ink::ContactSheet(argv[1]);
+    ink::ContactSheet(folder);
+    ink::TourEffects(folder);
   } catch (const std::exception& error) {
     fmt::print(stderr, "{}\n", error.what());
     return 1;

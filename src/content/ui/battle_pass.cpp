@@ -138,7 +138,7 @@ void BuildHeader(Node& page, BattlePassPanel& panel) {
 /// The pass level on its badge, and the experience toward the next.
 void BuildLevel(Node& body, BattlePassPanel& panel) {
   Node& badge = AddIcon(body, "levelBadge", At(kTopLeft, 96, -128, 118, 126), "Atlas/Pass/level_badge").GetNode();
-  AddCaption(badge, "lvTitle", At(kTop, 0, -34, 90, 30), "ui_pass_level", {.size = 24, .color = Color::Hex(0xfff2b0)});
+  AddCaption(badge, "lvTitle", At(kTop, 0, -34, 112, 30), "ui_pass_level", {.size = 24, .color = Color::Hex(0xfff2b0)});
   panel.lvTxt = AddLabel(badge, "lvTxt", At(0, -8, 96, 64), {.size = 56});
   AddCaption(body, "expTitle", At(kTopLeft, 330, -104, 300, 40), "ui_pass_exp",
              {.size = 28, .color = kSky, .alignment = Text::kLeft});
@@ -178,10 +178,10 @@ void BuildTasks(Node& body, BattlePassPanel& panel) {
                          At(kTop, 0, -35 - 72 * static_cast<float>(slot), 482, 68), "pill")
                     .GetNode();
     auto& task = row.Add<ZOTaskItem>();
-    task.desc = AddLabel(row, "desc", Fill(24, 4, 112, 32), {.size = 26, .alignment = Text::kLeft});
-    task.fill = AddBar(row, "fill", Fill(20, 38, 112, 6), kMint);
+    task.desc = AddLabel(row, "desc", Fill(24, 4, 148, 32), {.size = 26, .alignment = Text::kLeft});
+    task.fill = AddBar(row, "fill", Fill(20, 38, 148, 6), kMint);
     task.progressTxt = AddLabel(*task.fill->GetNode().Parent(), "progressTxt", Fill(6, -4, 6, 0), {.size = 22});
-    Node& exp = AddPanel(row, "expChip", At(kRightSide, -54, 0, 96, 52), "pill").GetNode();
+    Node& exp = AddPanel(row, "expChip", At(kRightSide, -72, 0, 132, 52), "pill").GetNode();
     AddCaption(exp, "text", Fill(6, 2, 6, 6), "ui_pass_taskexp", {.size = 24, .color = kSky});
   }
 
@@ -220,7 +220,7 @@ void BuildList(Node& body, BattlePassPanel& panel) {
     BuildRow(row);
   }
 
-  Node& box = AddBox(content, "getExpBox", At(kTop, 0, -kRow - BattlePassPanel::kExpBoxBelow, 172, 64));
+  Node& box = AddBox(content, "getExpBox", At(kTop, 0, -kRow - BattlePassPanel::kExpBoxBelow, 216, 64));
   panel.getExpBox = box;
   Button& get = AddIconButton(box, "getExpBtn", Fill(), "button_blue");
   panel.getExpBtn = get;

@@ -110,7 +110,7 @@ void BuildSupportCard(Node& card, int index) {
   Button& price = AddButton(card, "selfBtn", At(kBottom, 0, 40, kCardSize.x - 24, 88), Hue::Green, "");
   view.selfBtn = price;
   view.videoIcon = AddIcon(price.GetNode(), "gemIcon", At(-42, 4, 52, 52), "gem").GetNode();
-  view.freeTxt = AddLabel(price.GetNode(), "freeTxt", At(SupportCard::kPricedX, 4, 120, 60), {.size = 36});
+  view.freeTxt = AddLabel(price.GetNode(), "freeTxt", At(SupportCard::kPricedX, 4, 150, 60), {.size = 36});
   view.freeText = view.freeTxt->GetNode();
 
   Image& mask = AddPanel(card, "mask", Fill(), "panel");

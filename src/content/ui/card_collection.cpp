@@ -22,8 +22,6 @@ constexpr int kGridColumns = 4;
 constexpr float kPageWidth = 4 * 156 + 3 * kGridGap;
 constexpr float kDeckHeight = 300;
 constexpr float kTabsHeight = 104;
-/// The least size of the words on a deck card's bar.
-constexpr float kDeckSmallestText = 17;
 /// A dark veil over a card not owned, in the card's own shape.
 constexpr Color kLockVeil = Color::Hex(0x0b1222, 0.74F);
 constexpr Color kGold = Color::Hex(0xffd23f);
@@ -63,8 +61,9 @@ CardFace BuildCardFace(Node& root, CardView& view, Vec2 size, const FaceNames& n
   Image& picture =
       AddIcon(face, names.picture, Fill(10 * scale, 30 * scale, 10 * scale, 42 * scale), "Texture/NullIcon");
 
+  // As wide on a deck card as on the grid's, for the words of "level 10" in every language.
   Image& levelFrame =
-      AddPanel(face, names.levelFrame, At(kTop, 0, -20 * scale, 104 * scale, kFrameHeight), "Atlas/Cards/Color_0");
+      AddPanel(face, names.levelFrame, At(kTop, 0, -20 * scale, 104, kFrameHeight), "Atlas/Cards/Color_0");
   Node& level = levelFrame.GetNode();
   view.LVText = AddLabel(level, "LVText", Fill(6, 2, 6, 6), {.size = kFaceTextSize});
   view.PowerIcon =
@@ -75,14 +74,8 @@ CardFace BuildCardFace(Node& root, CardView& view, Vec2 size, const FaceNames& n
   view.Frame = frame;
   view.FrameValue = AddPanel(frame, "FrameValue", Fill(4), "Texture/frameM");
   view.FrameValue->fill = Image::Fill::FromLeft;
-  // Over the whole bar: the count is short enough to clear the arrow, and "max level" needs all of the width. On the
-  // smaller deck cards it may shrink a little further than other words.
+  // Over the whole bar: the count is short enough to clear the arrow, and "max level" needs all of the width.
   view.FrameText = AddLabel(frame, "FrameText", Fill(4, 1, 4, 4), {.size = 22});
-  if (scale < 1) {
-    view.FrameText->minShrink = kDeckSmallestText / view.FrameText->fontSize;
-    view.PowerText->minShrink = kDeckSmallestText / view.PowerText->fontSize;
-    view.LVText->minShrink = kDeckSmallestText / view.LVText->fontSize;
-  }
   view.FrameArrow =
       AddIcon(frame, "FrameArrow", At(kLeftSide, 6 * scale, 0, 30 * scale, 36 * scale), "Texture/unlevelup");
   return {picture, background, levelFrame, face};

@@ -116,10 +116,10 @@ Button& AddSideButton(Node& home, const char* name, bool right, int slot, const 
 void AddCardPack(Node& home, HomeUI& ui) {
   Button& button = AddIconButton(home, "buyCards", At(kBottomLeft, 100, 308, 150, 160), "card_pack");
   Node& face = button.GetNode();
-  Node& price = AddPanel(face, "price", At(kBottom, 0, -4, 168, 56), "pill").GetNode();
+  Node& price = AddPanel(face, "price", At(kBottom, 0, -4, 200, 56), "pill").GetNode();
   ui.costImage = AddIcon(price, "costImage", At(kLeftSide, 32, 1, 46, 42), "Texture/goldcoinW");
   ui.costText = AddLabel(price, "costText", Fill(58, 4, 14, 8), {.size = 34});
-  ui.costFreeText = AddCaption(price, "costFreeText", Fill(58, 4, 14, 8), "general_free", {.size = 32}).GetNode();
+  ui.costFreeText = AddCaption(price, "costFreeText", Fill(54, 4, 6, 8), "general_free", {.size = 32}).GetNode();
   ui.buyRed = AddDot(face, "buyRed");
   ui.buyCards = button;
 }

@@ -119,11 +119,13 @@ void BuildBoxOpen(Node& root) {
   AddCaption(tips, "Text", Fill(40, 6, 40, 18), "ui_pop_supplycrate_three", {.size = 30});
   pop.tipsIcon = tips;
 
-  Node& timer = AddPanel(panel, "timeIcon", At(kBottom, 0, 256, 380, 66), "pill").GetNode();
+  // The words before the time end a little short of it, whatever their length.
+  Node& timer = AddPanel(panel, "timeIcon", At(kBottom, 0, 256, 420, 66), "pill").GetNode();
   pop.timeIcon = timer;
   AddIcon(timer, "clock", At(kLeftSide, 40, 2, 52, 52), "Atlas/Offers/clock");
-  AddCaption(timer, "waitText", Fill(76, 6, 180, 10), "ui_pop_supplycrate_wait", {.size = 26, .color = kSky});
-  pop.timeText = AddLabel(panel, "timeText", At(kBottom, 88, 256, 190, 56), {.size = 36, .color = kAmber});
+  AddCaption(timer, "waitText", Fill(72, 6, 224, 10), "ui_pop_supplycrate_wait",
+             {.size = 26, .color = kSky, .alignment = Text::kRight});
+  pop.timeText = AddLabel(panel, "timeText", At(kBottom, 100, 256, 190, 56), {.size = 36, .color = kAmber});
 
   // While it is locked: gems, and a video beside them when one is ready; once ready: the open button.
   Node& row = AddBox(panel, "buttons", At(kBottom, 0, 118, 560, 120));
@@ -154,7 +156,7 @@ void BuildInkPop(Node& root) {
   Node& gain = AddPanel(panel, "gain", At(kTop, 130, -170, 240, 96), "well").GetNode();
   AddIcon(gain, "ink", At(kLeftSide, 52, 2, 56, 68), "ink");
   pop.inkcountText = AddLabel(gain, "inkcountText", Fill(88, 6, 14, 12), {.size = 56, .color = kGold});
-  AddCaption(panel, "inkDes", At(kTop, 130, -260, 290, 80), "ui_extraink_des",
+  AddCaption(panel, "inkDes", At(kTop, 130, -262, 290, 96), "ui_extraink_des",
              {.size = 26, .color = kSky, .wrap = true});
 
   // How much of the longest boost is left.

@@ -26,9 +26,12 @@ Node& AddOffer(Node& row, int rarity, Ref<Button>& button) {
   offer.nameTxt = AddLabel(box, "nameTxt", At(kTop, 0, -276, kOffer.x, 64), {.size = 26, .wrap = true});
   PriceButton price =
       AddPriceButton(box, "r" + suffix + "CardBtn", At(kBottom, 0, 48, 164, 80), Hue::Amber, "gem", "priceTxt");
+  // The gem or the video sits on the button's corner, so that the whole face is left to a long word for free.
+  Put(*price.icon, At(kTopLeft, 14, -8, 46, 46));
+  Put(price.label.GetNode(), Fill(14, 6, 10, 16));
   offer.priceTxt = price.label;
   offer.diaIcon = *price.icon;
-  offer.videoIcon = AddIcon(price.button.GetNode(), "videoIcon", At(kLeftSide, 32, 3, 44, 40), "video").GetNode();
+  offer.videoIcon = AddIcon(price.button.GetNode(), "videoIcon", At(kTopLeft, 14, -8, 48, 44), "video").GetNode();
   button = price.button;
   return box;
 }

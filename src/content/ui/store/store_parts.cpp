@@ -43,8 +43,6 @@ Image& AddPicture(Node& tile, std::string name, const Place& place, const std::s
   return AddIcon(tile, std::move(name), place, kStoreAtlas + picture);
 }
 
-constexpr float kPriceMinShrink = 0.42F;
-
 PriceButton AddPriceButton(Node& parent, std::string name, const Place& place, Hue hue, const char* icon,
                            std::string labelName) {
   Button& button = AddIconButton(parent, std::move(name), place, ButtonSprite(hue));
@@ -54,9 +52,7 @@ PriceButton AddPriceButton(Node& parent, std::string name, const Place& place, H
   if (hasIcon)
     iconNode = &AddIcon(node, labelName + "Icon", At(kLeftSide, 34, 3, kIconSize, kIconSize), icon).GetNode();
   // The label takes what the icon leaves, so that a long word such as a language's "free" keeps its size.
-  Text& label = AddLabel(node, std::move(labelName), Fill(hasIcon ? 58 : 14, 6, 10, 16), {.size = 34});
-  // Prices are short, but a language's "free" can run to nine letters beside an icon.
-  label.minShrink = kPriceMinShrink;
+  Text& label = AddLabel(node, std::move(labelName), Fill(hasIcon ? 52 : 14, 6, 6, 16), {.size = 34});
   return {button, label, iconNode};
 }
 

@@ -41,7 +41,8 @@ def rows_of(name, seed, answer):
 def figures(answer):
     levels = answer.get("levels", [])
     won = [each for each in levels if each["tries"] and each["tries"][-1]["won"]]
-    fights = [attempt for each in levels for attempt in each["tries"]]
+    # The bonus bosses and the swarm count too: no fight of any kind may run long.
+    fights = [attempt for each in levels for attempt in each["tries"]] + answer.get("sideFights", [])
     return {
         "finished": len(won),
         "most": max((each["attempts"] for each in levels), default=0),

@@ -32,9 +32,9 @@ void Rescan(benchmark::State& state, const char* map) {
   for ([[maybe_unused]] auto round : state) graph.Scan();
 }
 
-constexpr const char* kMaps[] = {"meadow_1", "meadow_2", "meadow_3", "desert_1", "desert_2", "desert_3",
-                                 "snow_1",   "snow_2",   "snow_3",   "marsh_1",  "marsh_2",  "marsh_3",
-                                 "ashland_1", "ashland_2", "ashland_3", "hive",   "bossscene"};
+constexpr const char* kMaps[] = {"meadow_1",  "meadow_2",  "meadow_3",  "desert_1", "desert_2", "desert_3",
+                                 "snow_1",    "snow_2",    "snow_3",    "marsh_1",  "marsh_2",  "marsh_3",
+                                 "ashland_1", "ashland_2", "ashland_3", "hive",     "bossscene"};
 
 [[maybe_unused]] const bool kRegistered = [] {
   for (const char* map : kMaps) {

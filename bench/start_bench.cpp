@@ -89,7 +89,8 @@ void FirstOpening(benchmark::State& state) {
   }
   std::ranges::sort(openings, std::greater{}, &Opening::milliseconds);
   for (const Opening& opening : openings) {
-    if (opening.milliseconds > kLongestOpening) fmt::print(stderr, "{}: {:.1f} ms\n", opening.path, opening.milliseconds);
+    if (opening.milliseconds > kLongestOpening)
+      fmt::print(stderr, "{}: {:.1f} ms\n", opening.path, opening.milliseconds);
   }
   if (openings.empty()) return;
   state.SetLabel(openings.front().path);

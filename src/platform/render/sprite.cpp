@@ -126,9 +126,8 @@ Sprite::Region Sprite::Rasterised(float scale) const {
   if (region.texture == nullptr) {
     const IVec2 size = glm::ceil(source->size * std::exp2(static_cast<float>(step) / kStepsPerOctave));
     if (Gathering* gathering = CurrentGathering()) {
-      const bool noted = std::ranges::any_of(gathering->wanted, [&](const Gathering::Wanted& each) {
-        return each.source == source && each.step == step;
-      });
+      const bool noted = std::ranges::any_of(
+          gathering->wanted, [&](const Gathering::Wanted& each) { return each.source == source && each.step == step; });
       if (!noted) gathering->wanted.push_back({source, step, size});
       return {};
     }

@@ -8,7 +8,7 @@
 namespace ink {
 
 class Json;
-class Model;
+struct Model;
 
 /// How a model sits for its picture.
 struct Portrait {

@@ -2,6 +2,11 @@
 // map and replaced as they fall, so that the count stays the same from frame to frame.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+#include <numeric>
+#include <vector>
+
 #include "battle/entity_factory.h"
 #include "battle/entity_manager.h"
 #include "battle/field/enemy_box.h"
@@ -105,11 +110,42 @@ class Battle {
   std::int64_t replacedBeforeClock = 0;
 };
 
+/// Each frame's own time, so that the slow ones show beside the mean.
+class FrameTimes {
+ public:
+  void Start() { began = Clock::now(); }
+  void Stop() { seconds.push_back(std::chrono::duration<double>(Clock::now() - began).count()); }
+
+  /// The frame time that this share of frames stays within, in milliseconds.
+  double Percentile(double share) {
+    if (seconds.empty()) return 0;
+    const auto rank = static_cast<std::size_t>(share * static_cast<double>(seconds.size() - 1));
+    std::ranges::nth_element(seconds, seconds.begin() + static_cast<std::ptrdiff_t>(rank));
+    return seconds[rank] * 1e3;
+  }
+  double Mean() const {
+    return seconds.empty() ? 0 : std::accumulate(seconds.begin(), seconds.end(), 0.0) * 1e3 / seconds.size();
+  }
+
+ private:
+  using Clock = std::chrono::steady_clock;
+  Clock::time_point began;
+  std::vector<double> seconds;
+};
+
 void BattleStep(benchmark::State& state) {
   Battle battle(static_cast<int>(state.range(0)), false);
-  for ([[maybe_unused]] auto round : state) battle.Frame();
+  FrameTimes times;
+  for ([[maybe_unused]] auto round : state) {
+    times.Start();
+    battle.Frame();
+    times.Stop();
+  }
   state.counters["fallen"] =
       benchmark::Counter(static_cast<double>(battle.Replaced()), benchmark::Counter::kAvgIterations);
+  const double mean = times.Mean();
+  state.counters["p99_ms"] = times.Percentile(0.99);
+  state.counters["p99_to_mean"] = mean > 0 ? state.counters["p99_ms"] / mean : 0;
 }
 BENCHMARK(BattleStep)->Arg(200)->Arg(1000)->Arg(4000)->Unit(benchmark::kMillisecond);
 

@@ -140,6 +140,8 @@ void HomeUI::OnFirstFrame() {
 }
 
 void HomeUI::OnEnabled() {
+  // The last fight's bursts wait in the pool for the next one, which makes its own; back home they only hold memory.
+  if (const Ref<PoolManager> pool = PoolManager::Instance()) pool->Clear<ParticleEffect>();
   if (FreeCoinScript* parachute = Parachute(freeCoin)) parachute->FreeCoinCheck();
   if (const Ref<CommanderBox> commander = CommanderBox::Instance()) commander->InitBox();
   ZOManager& sdk = ZOManager::Instance();

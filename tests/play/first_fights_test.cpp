@@ -1,12 +1,19 @@
 // The first levels, played by touch alone from the home screen as a new player would.
 #include <fmt/format.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <fstream>
+#include <vector>
 
 #include "battle/fight_manager.h"
 #include "data/save/game_data.h"
 #include "driver/commands.h"
 #include "driver/fight_player.h"
 #include "platform/resources/json.h"
+#include "platform/scene/scene.h"
 #include "support/play_test.h"
+#include "support/temp_folder.h"
 
 namespace ink {
 namespace {
@@ -83,6 +90,42 @@ TEST_F(FirstFights, TheDriverDescribesTheRunningFightAndPlaysItToItsEnd) {
   EXPECT_TRUE(fight["won"].As<bool>());
   EXPECT_GT(fight["seconds"].As<float>(), 0);
   EXPECT_FALSE(Driver::FindAll("VoctoryPanel").empty());
+}
+
+/// Resident memory of this process, in bytes.
+std::int64_t Resident() {
+  std::int64_t pages = 0;
+  std::int64_t resident = 0;
+  std::ifstream("/proc/self/statm") >> pages >> resident;
+  return resident * sysconf(_SC_PAGESIZE);
+}
+
+TEST_F(FirstFights, WinningOneLevelAgainAndAgainLeavesTheNodesAndTheMemoryFlat) {
+  constexpr int kWins = 50;
+  constexpr std::int64_t kMemoryMargin = 16 << 20;  // bytes that the allocator may keep beyond the first win's
+  constexpr std::int64_t kMostMemory = 300 << 20;
+  constexpr float kSettling = 3;  // seconds
+  const TempFolder folder;
+  std::vector<int> nodes;
+  std::vector<std::int64_t> memory;
+  for (int win = 1; win <= kWins; ++win) {
+    SCOPED_TRACE(win);
+    GameData::SetCurrentLevel(1);
+    StartFromTheMap();
+    const Json fight = Json::Parse(Execute(driver, fmt::format("fight {}", kLongestFight))->json, "fight");
+    ASSERT_TRUE(fight["won"].As<bool>());
+    ClaimAndGoHome();
+    // The coins fly to their counters and the sounds end.
+    driver.Wait(kSettling);
+    // The home screen drawn, so that the renderer's caches take part.
+    driver.Shot(folder.Path() + "/home.png");
+    nodes.push_back(Scene::Instance().NodeCount());
+    memory.push_back(Resident());
+  }
+  EXPECT_EQ(nodes.back(), nodes.front());
+  EXPECT_LT(memory.back() - memory.front(), kMemoryMargin)
+      << "from " << (memory.front() >> 20) << " MB to " << (memory.back() >> 20) << " MB";
+  EXPECT_LT(std::ranges::max(memory), kMostMemory);
 }
 
 /// The whole of the battlefield after a fight of the first level, as the driver reports it.

@@ -11,6 +11,12 @@ void DrawList::AddTriangles(const FlatStyle& style, std::span<const FlatVertex> 
   allVertices.insert(allVertices.end(), vertices.begin(), vertices.end());
 }
 
+void DrawList::BackTo(const Mark& mark) {
+  batches.resize(mark.batches);
+  allVertices.resize(mark.vertices);
+  if (!batches.empty()) batches.back().count = mark.lastCount;
+}
+
 void DrawList::Clear() {
   batches.clear();
   allVertices.clear();

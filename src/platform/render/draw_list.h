@@ -45,6 +45,15 @@ class DrawList {
   /// Three vertices to a triangle, in either winding.
   void AddTriangles(const FlatStyle& style, std::span<const FlatVertex> vertices);
   void Clear();
+  /// The list as it stands, to go back to.
+  struct Mark {
+    std::size_t batches = 0;
+    std::size_t vertices = 0;
+    int lastCount = 0;
+  };
+  Mark Here() const { return {batches.size(), allVertices.size(), batches.empty() ? 0 : batches.back().count}; }
+  /// Drops whatever was added since the mark.
+  void BackTo(const Mark& mark);
 
   std::span<const Batch> Batches() const { return batches; }
   std::span<const FlatVertex> Vertices() const { return allVertices; }

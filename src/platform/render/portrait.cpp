@@ -121,14 +121,17 @@ Portrait Portrait::From(const Json& json) {
 }
 
 Pixels RenderPortrait(const Portrait& portrait, IVec2 size) {
-  const std::shared_ptr<const Model> model = Model::Load(portrait.model);
+  return RenderPortrait(portrait, *Model::Load(portrait.model), size);
+}
+
+Pixels RenderPortrait(const Portrait& portrait, const Model& model, IVec2 size) {
   Canvas canvas{size * kSamples};
   canvas.samples.resize(std::size_t{1} * canvas.size.x * canvas.size.y);
   const float outlineWidth = kOutlineShare * static_cast<float>(std::min(canvas.size.x, canvas.size.y));
-  const std::vector<SeenVertex> vertices = Project(*model, portrait, canvas.size, outlineWidth + kSamples);
-  Fill(canvas, vertices, model->solid, true);
+  const std::vector<SeenVertex> vertices = Project(model, portrait, canvas.size, outlineWidth + kSamples);
+  Fill(canvas, vertices, model.solid, true);
   Outline(canvas, Unpacked(portrait.outline.Packed()), outlineWidth);
-  Fill(canvas, vertices, model->translucent, false);
+  Fill(canvas, vertices, model.translucent, false);
 
   Pixels pixels = Pixels::Blank(size);
   for (int y = 0; y < size.y; ++y) {

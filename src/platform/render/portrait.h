@@ -8,6 +8,7 @@
 namespace ink {
 
 class Json;
+struct Model;
 
 /// How a model sits for its picture.
 struct Portrait {
@@ -28,5 +29,7 @@ struct Portrait {
 
 /// Draws the portrait with a dark outline on a transparent ground. It needs no graphics context.
 Pixels RenderPortrait(const Portrait& portrait, IVec2 size);
+/// The same with the model already loaded; it touches nothing else, so any thread may call it.
+Pixels RenderPortrait(const Portrait& portrait, const Model& model, IVec2 size);
 
 }  // namespace ink

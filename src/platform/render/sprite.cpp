@@ -2,12 +2,18 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <atomic>
 #include <map>
+#include <optional>
 #include <sstream>
+#include <thread>
 
 #include "platform/base/color.h"
 #include "platform/base/failure.h"
+#include "platform/base/per_run.h"
 #include "platform/render/atlas.h"
+#include "platform/render/model/model.h"
 #include "platform/render/portrait.h"
 #include "platform/resources/json.h"
 #include "platform/resources/resources.h"
@@ -48,6 +54,11 @@ Pixels RasteriseSvg(const std::string& path, const std::string& svg, IVec2 size)
   return pixels;
 }
 
+/// More threads than this gain little over the pictures of one screen.
+constexpr std::size_t kMostWorkers = 8;
+
+Sprite::Gathering*& CurrentGathering() { return PerRun<Sprite::Gathering*>(); }
+
 }  // namespace
 
 struct Sprite::Source {
@@ -57,6 +68,12 @@ struct Sprite::Source {
   Vec2 size;
   Vec4 border;
   std::map<int, Region> regions;  ///< by scale step
+
+  /// The picture at that size in pixels; a portrait's model may be given, loaded already.
+  Pixels Rasterise(IVec2 pixels, const Model* model) const {
+    if (!portrait) return RasteriseSvg(path, svg, pixels);
+    return model != nullptr ? RenderPortrait(*portrait, *model, pixels) : RenderPortrait(*portrait, pixels);
+  }
 
   static std::unique_ptr<Source> Read(const std::string& path) {
     auto source = std::make_unique<Source>();
@@ -108,10 +125,58 @@ Sprite::Region Sprite::Rasterised(float scale) const {
   Region& region = source->regions[step];
   if (region.texture == nullptr) {
     const IVec2 size = glm::ceil(source->size * std::exp2(static_cast<float>(step) / kStepsPerOctave));
-    region = Atlas::Instance().Add(source->portrait ? RenderPortrait(*source->portrait, size)
-                                                    : RasteriseSvg(source->path, source->svg, size));
+    if (Gathering* gathering = CurrentGathering()) {
+      const bool noted = std::ranges::any_of(
+          gathering->wanted, [&](const Gathering::Wanted& each) { return each.source == source && each.step == step; });
+      if (!noted) gathering->wanted.push_back({source, step, size});
+      return {};
+    }
+    region = Atlas::Instance().Add(source->Rasterise(size, nullptr));
   }
   return region;
+}
+
+Sprite::Gathering::Gathering() {
+  if (CurrentGathering() != nullptr) Fail("pictures are being gathered already");
+  CurrentGathering() = this;
+}
+
+Sprite::Gathering::~Gathering() {
+  if (CurrentGathering() == this) CurrentGathering() = nullptr;
+}
+
+void Sprite::Gathering::Finish() {
+  CurrentGathering() = nullptr;
+  // Models are loaded here, since their cache is the run's; the workers touch nothing but their own picture.
+  std::vector<std::shared_ptr<const Model>> models;
+  for (const Wanted& each : wanted) {
+    models.push_back(each.source->portrait ? Model::Load(each.source->portrait->model) : nullptr);
+  }
+  std::vector<std::optional<Pixels>> pictures(wanted.size());
+  std::vector<std::optional<std::string>> failures(wanted.size());
+  const std::size_t workers =
+      std::min<std::size_t>({wanted.size(), std::max(1U, std::thread::hardware_concurrency()), kMostWorkers});
+  std::atomic<std::size_t> next = 0;
+  const auto work = [&] {
+    for (std::size_t i = next++; i < wanted.size(); i = next++) {
+      try {
+        pictures[i] = wanted[i].source->Rasterise(wanted[i].size, models[i].get());
+      } catch (const Failure& failure) {
+        failures[i] = failure.what();
+      }
+    }
+  };
+  {
+    std::vector<std::jthread> threads;
+    for (std::size_t i = 1; i < workers; ++i) threads.emplace_back(work);
+    work();
+  }
+  // Into the atlas in the order they were met, so that its layout is the same at every run.
+  for (std::size_t i = 0; i < wanted.size(); ++i) {
+    if (failures[i]) throw Failure(*failures[i]);
+    wanted[i].source->regions[wanted[i].step] = Atlas::Instance().Add(*pictures[i]);
+  }
+  wanted.clear();
 }
 
 Sprite SpriteAtlas::Get(std::string_view name) const { return Sprite::Find(folder + "/" + std::string(name)); }

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/base/math.h"
 #include "platform/render/texture.h"
@@ -12,6 +13,8 @@ namespace ink {
 /// A picture known by its resource path: the drawing `path`.svg, or a model's portrait described by `path`.json.
 /// It is a cheap value, and is rasterised into a shared atlas only when it is first drawn.
 class Sprite {
+  struct Source;
+
  public:
   struct Region {
     const Texture* texture = nullptr;
@@ -33,11 +36,34 @@ class Sprite {
   Vec2 NativeSize() const;
   /// The nine-slice border in canvas units: left, bottom, right, top. Zero for a plain picture.
   Vec4 Border() const;
-  /// The picture, sharp when it is shown at `scale` pixels to each of its units.
+  /// The picture, sharp when it is shown at `scale` pixels to each of its units. While a Gathering lasts, one not
+  /// rasterised yet is noted and given as no region.
   Region Rasterised(float scale) const;
 
+  /// Holds back the rasterising of new pictures, so that a screen full of them is made at once over several threads
+  /// rather than one after another within a frame.
+  class Gathering {
+   public:
+    Gathering();
+    ~Gathering();
+    Gathering(const Gathering&) = delete;
+    Gathering& operator=(const Gathering&) = delete;
+
+    bool Missed() const { return !wanted.empty(); }
+    /// Rasterises all that was noted and ends the gathering.
+    void Finish();
+
+   private:
+    friend class Sprite;
+    struct Wanted {
+      Source* source;
+      int step;
+      IVec2 size;
+    };
+    std::vector<Wanted> wanted;
+  };
+
  private:
-  struct Source;
   Source* source = nullptr;
 };
 

@@ -1,6 +1,7 @@
 #include "platform/ui/ui_system.h"
 
 #include "platform/render/camera.h"
+#include "platform/render/sprite.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/mask.h"
 #include "platform/ui/ui_mesh.h"
@@ -116,6 +117,17 @@ void UiSystem::Arrange() {
 }
 
 void UiSystem::Draw(const Camera& camera, DrawList& list) const {
+  // A screen that has just opened brings many new pictures: they are noted on a first walk and made together.
+  const DrawList::Mark start = list.Here();
+  Sprite::Gathering gathering;
+  DrawCanvases(camera, list);
+  if (!gathering.Missed()) return;
+  gathering.Finish();
+  list.BackTo(start);
+  DrawCanvases(camera, list);
+}
+
+void UiSystem::DrawCanvases(const Camera& camera, DrawList& list) const {
   for (const Canvas* canvas : Canvases()) {
     if (canvas->GetCamera() != &camera) continue;
     const Canvas& root = *Canvas::RootOf(canvas->GetNode());

@@ -36,6 +36,8 @@ class UiSystem : public Object {
   friend class Canvas;
   friend class Layout;
 
+  void DrawCanvases(const Camera& camera, DrawList& list) const;
+
   std::vector<Ref<Canvas>> canvases;
   std::vector<Ref<Layout>> layouts;
   PointerRouter router;

@@ -4,8 +4,9 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <map>
-#include <regex>
 #include <set>
 
 #include "driver/driver.h"
@@ -58,11 +59,31 @@ constexpr float kSmallestText = 22;
 constexpr std::string_view kUntranslated[] = {"Tesla Tank", "Hellfire"};
 
 /// What is wrong with a text as shown in the language of that column, or nothing.
+/// Keys are words joined by underscores, such as "ui_fight_skilltips": letters first, then digits too.
+bool LooksLikeKey(std::string_view text) {
+  const std::size_t first = text.find('_');
+  if (first == 0 || first == std::string_view::npos || text.back() == '_') return false;
+  const auto letter = [](char each) { return std::isalpha(static_cast<unsigned char>(each)) != 0; };
+  const auto word = [&letter](char each) {
+    return letter(each) || std::isdigit(static_cast<unsigned char>(each)) != 0;
+  };
+  if (!std::all_of(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(first), letter)) return false;
+  return std::ranges::all_of(text, [&word](char each) { return word(each) || each == '_'; }) &&
+         text.find("__") == std::string_view::npos;
+}
+
+/// "{0}", "{12}": a place for a value that was never filled in.
+bool HasPlaceholder(std::string_view text) {
+  for (std::size_t open = text.find('{'); open != std::string_view::npos; open = text.find('{', open + 1)) {
+    std::size_t close = open + 1;
+    while (close < text.size() && std::isdigit(static_cast<unsigned char>(text[close])) != 0) ++close;
+    if (close > open + 1 && close < text.size() && text[close] == '}') return true;
+  }
+  return false;
+}
+
 std::string Fault(const Text& text, std::string_view column) {
-  // Keys are words of lower case joined by underscores, such as "ui_fight_skilltips".
-  static const std::regex kLooksLikeKey("[A-Za-z]+(_[A-Za-z0-9]+)+");
-  static const std::regex kPlaceholder(R"(\{\d+\})");
-  if (Texts().keys.contains(text.text) || std::regex_match(text.text, kLooksLikeKey)) return "a raw key";
+  if (Texts().keys.contains(text.text) || LooksLikeKey(text.text)) return "a raw key";
   // English where the table has the language's own words, as when code reads the English column.
   if (const auto row = Texts().byEnglish.find(text.text); row != Texts().byEnglish.end() && column != "English") {
     // Each language is listed under its own name, English too.
@@ -72,7 +93,7 @@ std::string Fault(const Text& text, std::string_view column) {
       return "English in place of its translation";
     }
   }
-  if (std::regex_search(text.text, kPlaceholder)) return "an unfilled placeholder";
+  if (HasPlaceholder(text.text)) return "an unfilled placeholder";
   for (const char32_t letter : DecodeUtf8(text.text)) {
     if (!text.font.HasGlyph(letter) && letter != U' ')
       return fmt::format("no glyph for U+{:04X}", std::uint32_t(letter));

@@ -1,8 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <set>
 #include <sstream>
 
@@ -35,16 +36,21 @@ std::vector<std::string> AllSounds() {
 std::set<std::string> NamedSounds() {
   const std::filesystem::path code = std::filesystem::path(Resources::Folder()).parent_path() / "src";
   EXPECT_TRUE(std::filesystem::is_directory(code)) << code;
-  const std::regex quoted(R"re("((Sound|Audio)/[A-Za-z0-9_/]+)")re");
+  const auto pathLetter = [](char each) {
+    return std::isalnum(static_cast<unsigned char>(each)) != 0 || each == '_' || each == '/';
+  };
   std::set<std::string> named;
   for (const auto& entry : std::filesystem::recursive_directory_iterator(code)) {
     if (!entry.is_regular_file()) continue;
     std::stringstream text;
     text << std::ifstream(entry.path()).rdbuf();
     const std::string source = text.str();
-    for (auto match = std::sregex_iterator(source.begin(), source.end(), quoted); match != std::sregex_iterator();
-         ++match) {
-      named.insert((*match)[1]);
+    // Every quoted "Sound/..." or "Audio/..." made of letters, digits, underscores and slashes.
+    for (std::size_t quote = source.find('"'); quote != std::string::npos; quote = source.find('"', quote + 1)) {
+      const std::string_view rest = std::string_view(source).substr(quote + 1);
+      if (!rest.starts_with("Sound/") && !rest.starts_with("Audio/")) continue;
+      const std::size_t end = std::ranges::find_if_not(rest, pathLetter) - rest.begin();
+      if (end < rest.size() && rest[end] == '"' && end > 6) named.emplace(rest.substr(0, end));
     }
   }
   return named;

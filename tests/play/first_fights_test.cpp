@@ -102,8 +102,9 @@ std::int64_t Resident() {
 
 TEST_F(FirstFights, WinningOneLevelAgainAndAgainLeavesTheNodesAndTheMemoryFlat) {
   constexpr int kWins = 50;
-  constexpr std::int64_t kMemoryMargin = 16 << 20;  // bytes that the allocator may keep beyond the first win's
-  constexpr std::int64_t kMostMemory = 300 << 20;
+  [[maybe_unused]] constexpr std::int64_t kMemoryMargin =
+      16 << 20;  // bytes that the allocator may keep beyond the first win's
+  [[maybe_unused]] constexpr std::int64_t kMostMemory = 300 << 20;
   constexpr float kSettling = 3;  // seconds
   const TempFolder folder;
   std::vector<int> nodes;
@@ -123,9 +124,12 @@ TEST_F(FirstFights, WinningOneLevelAgainAndAgainLeavesTheNodesAndTheMemoryFlat) 
     memory.push_back(Resident());
   }
   EXPECT_EQ(nodes.back(), nodes.front());
+#ifndef __SANITIZE_ADDRESS__
+  // The address sanitizer holds freed memory back for a while, so resident memory says nothing under it.
   EXPECT_LT(memory.back() - memory.front(), kMemoryMargin)
       << "from " << (memory.front() >> 20) << " MB to " << (memory.back() >> 20) << " MB";
   EXPECT_LT(std::ranges::max(memory), kMostMemory);
+#endif
 }
 
 /// The whole of the battlefield after a fight of the first level, as the driver reports it.

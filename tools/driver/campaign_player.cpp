@@ -375,10 +375,10 @@ bool CampaignPlayer::Press(std::string_view name) {
 }
 
 bool CampaignPlayer::Press(Node& node) {
-  const std::optional<Vec2> point = Driver::PressPoint(node);
+  const std::optional<Vec2> point = Driver::TapPoint(node);
   if (!point) return false;
   if (std::getenv("INK_CAMPAIGN_TRACE") != nullptr) fmt::print(stderr, "press {}\n", node.Path());
-  driver.Tap(Vec2(point->x, static_cast<float>(Screen::Instance().size.y) - point->y));
+  driver.Tap(*point);
   driver.Wait(kSettle);
   return true;
 }

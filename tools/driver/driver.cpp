@@ -110,7 +110,7 @@ void Driver::FinishLessons() {
 
 void Driver::Tap(std::string_view name) {
   for (Node* node : FindAll(name)) {
-    if (const auto point = PressPoint(*node)) return Tap(FromTopLeft(*point));
+    if (const auto point = TapPoint(*node)) return Tap(*point);
   }
   Fail("{}", WhyNotPressable(name));
 }
@@ -184,6 +184,11 @@ std::vector<Node*> Driver::FindAll(std::string_view name) {
     });
   }
   return found;
+}
+
+std::optional<Vec2> Driver::TapPoint(Node& node) {
+  const std::optional<Vec2> point = PressPoint(node);
+  return point ? std::optional(FromTopLeft(*point)) : std::nullopt;
 }
 
 std::optional<Vec2> Driver::PressPoint(Node& node) {

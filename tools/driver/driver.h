@@ -71,6 +71,8 @@ class Driver : public Object {
   static std::vector<Node*> FindAll(std::string_view name);
   /// The screen point at which a press reaches the node, if there is one.
   static std::optional<Vec2> PressPoint(Node& node);
+  /// The same point from the top left, as Tap() takes it.
+  static std::optional<Vec2> TapPoint(Node& node);
 
  private:
   void Record();

@@ -147,8 +147,7 @@ void FightPlayer::TakeNextCard() {
   }
   if (buttons.empty()) return;
   Node& button = *buttons[static_cast<std::size_t>(nextCard++) % buttons.size()];
-  const Vec2 point = *Driver::PressPoint(button);
-  driver.Tap(Vec2(point.x, static_cast<float>(Screen::Instance().size.y) - point.y));
+  driver.Tap(*Driver::TapPoint(button));
 }
 
 }  // namespace ink

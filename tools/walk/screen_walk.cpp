@@ -302,9 +302,9 @@ template <class View>
 void OpenCard(Trip& trip, View& view) {
   Scene::Instance().FindComponent<PopPanel>()->scroll->Reveal(view.GetNode());
   trip.driver.Frames(2);
-  const std::optional<Vec2> point = Driver::PressPoint(view.selfBtn->GetNode());
+  const std::optional<Vec2> point = Driver::TapPoint(view.selfBtn->GetNode());
   if (!point) Fail("{} cannot be pressed", view.GetNode().Path());
-  trip.driver.Tap({point->x, static_cast<float>(Screen::Instance().size.y) - point->y});
+  trip.driver.Tap(*point);
   trip.driver.Wait(kOpening);
 }
 

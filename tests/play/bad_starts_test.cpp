@@ -82,11 +82,6 @@ struct Start {
   std::optional<std::string> stopped;
 };
 
-bool Pressable(std::string_view name) {
-  const std::vector<Node*> nodes = Driver::FindAll(name);
-  return !nodes.empty() && Driver::PressPoint(*nodes.front());
-}
-
 /// From the home screen through the map into the current level's fight, past the day's offers and the reinforcements;
 /// a save that starts anew is led there by the first lesson.
 void IntoTheFight(Driver& driver) {

@@ -27,11 +27,6 @@ class ClockRestartTest : public testing::Test {
     options.now = now;
     return options;
   }
-  static bool Shown(std::string_view name) {
-    const std::vector<Node*> nodes = Driver::FindAll(name);
-    return !nodes.empty() && nodes.front()->IsActiveInHierarchy() && Driver::PressPoint(*nodes.front());
-  }
-
   TempFolder folder;
   const LocalTime first = *LocalTime::Parse("2026-03-05T10:00:00");
 };
@@ -56,13 +51,13 @@ TEST_F(ClockRestartTest, ACrateTheFreeSpinAndTheDailyGemPacksComeBackWhenTheCloc
     driver.Tap("maxTreasure");
     driver.Until("BoxOpen/CloseBtn");
     driver.Wait(0.5F);
-    EXPECT_FALSE(Shown("BoxOpen/OpenBtn"));
-    EXPECT_TRUE(Shown("BoxOpen/DiamOpenBtn"));
+    EXPECT_FALSE(Pressable("BoxOpen/OpenBtn"));
+    EXPECT_TRUE(Pressable("BoxOpen/DiamOpenBtn"));
     driver.Tap("BoxOpen/CloseBtn");
     driver.Wait(0.5F);
     driver.Tap("luckySpinBtn");
     driver.Until("LuckSpinPanel/startBtn");
-    EXPECT_FALSE(Shown("LuckSpinPanel/freeBtn"));
+    EXPECT_FALSE(Pressable("LuckSpinPanel/freeBtn"));
   }
   {
     // Started again an hour and a second later: the crate is ready, the spin still waits, the day is the same.
@@ -73,12 +68,12 @@ TEST_F(ClockRestartTest, ACrateTheFreeSpinAndTheDailyGemPacksComeBackWhenTheCloc
     driver.Tap("maxTreasure");
     driver.Until("BoxOpen/OpenBtn");
     driver.Wait(0.5F);
-    EXPECT_TRUE(Shown("BoxOpen/OpenBtn"));
+    EXPECT_TRUE(Pressable("BoxOpen/OpenBtn"));
     driver.Tap("BoxOpen/CloseBtn");
     driver.Wait(0.5F);
     driver.Tap("luckySpinBtn");
     driver.Until("LuckSpinPanel/startBtn");
-    EXPECT_FALSE(Shown("LuckSpinPanel/freeBtn"));
+    EXPECT_FALSE(Pressable("LuckSpinPanel/freeBtn"));
   }
   {
     // The next day, past the spin's wait: the free spin is back and the day's gem packs are on sale again.
@@ -88,7 +83,7 @@ TEST_F(ClockRestartTest, ACrateTheFreeSpinAndTheDailyGemPacksComeBackWhenTheCloc
     EXPECT_EQ(StoreData::NormalDiamTodayBuyCount(), 0);
     driver.Tap("luckySpinBtn");
     driver.Until("LuckSpinPanel/freeBtn");
-    EXPECT_TRUE(Shown("LuckSpinPanel/freeBtn"));
+    EXPECT_TRUE(Pressable("LuckSpinPanel/freeBtn"));
   }
 }
 

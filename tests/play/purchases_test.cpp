@@ -8,6 +8,7 @@
 #include "core/localization/localization_control.h"
 #include "core/widgets/global_game_tip.h"
 #include "data/save/saved_int.h"
+#include "driver/monkey.h"
 #include "platform/publisher/local_publisher.h"
 #include "platform/scene/scene.h"
 #include "platform/storage/key_value_store.h"
@@ -198,9 +199,7 @@ TEST_P(PurchaseTest, TakesItsPriceAndGrantsItsGoodsTogetherOrNothing) {
     EXPECT_EQ(changes, expected);
   }
   for (const auto& [key, value] : WholeNumbers(store.All())) {
-    const bool balance =
-        key == "Diam" || key == "Coin" || (key.find("Count") != std::string::npos && !key.starts_with("Guide"));
-    EXPECT_TRUE(!balance || value >= 0) << key << " is " << value;
+    EXPECT_TRUE(!IsBalance(key) || value >= 0) << key << " is " << value;
   }
 }
 

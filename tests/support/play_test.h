@@ -10,6 +10,12 @@ namespace ink {
 /// Makes the save one past every lesson of the tutorial; before the boot, which would otherwise start a new player's.
 inline void FinishLessons() { Driver::FinishLessons(); }
 
+/// Whether the first active node of that name is there for a touch to reach.
+inline bool Pressable(std::string_view name) {
+  const std::vector<Node*> nodes = Driver::FindAll(name);
+  return !nodes.empty() && Driver::PressPoint(*nodes.front());
+}
+
 /// The first control at or below `node` that a touch reaches, as a lesson's focus on a card is pressed on its face;
 /// null when none can be pressed.
 inline Node* PressableWithin(Node& node) {

@@ -45,13 +45,6 @@ std::vector<Node*> Controls() {
   return controls;
 }
 
-/// Where a touch reaches the control, from the top left, if it does.
-std::optional<Vec2> TouchPoint(Node& control) {
-  const std::optional<Vec2> point = Driver::PressPoint(control);
-  if (!point) return std::nullopt;
-  return Vec2(point->x, static_cast<float>(Screen::Instance().size.y) - point->y);
-}
-
 /// A point on the screen, from the top left as the driver's are.
 Vec2 AnyPoint(Random& random) {
   const Vec2 size(Screen::Instance().size);
@@ -59,6 +52,11 @@ Vec2 AnyPoint(Random& random) {
 }
 
 }  // namespace
+
+bool IsBalance(std::string_view key) {
+  // The lessons' counters hold -1 once they are done.
+  return key == "Coin" || key == "Diam" || (key.find("Count") != std::string_view::npos && !key.starts_with("Guide"));
+}
 
 Monkey::Monkey(Driver& driver, std::uint64_t seed) : driver(driver), random(seed ^ kOwnStream) {}
 
@@ -81,7 +79,7 @@ void Monkey::Act(Result& result) {
   std::optional<Vec2> press;
   for (int tries = 0; !press && !controls.empty(); ++tries) {
     const int pick = tries < kQuickTries ? random.Int(0, static_cast<int>(controls.size())) : 0;
-    press = TouchPoint(*controls[pick]);
+    press = Driver::TapPoint(*controls[pick]);
     controls.erase(controls.begin() + pick);
   }
   WatchForDeadEnd(press.has_value());
@@ -124,9 +122,7 @@ void Monkey::WatchForDeadEnd(bool somethingPressable) {
 void Monkey::CheckBalances(int done) {
   for (const auto& [key, value] : KeyValueStore::Instance().All()) {
     const int* number = std::get_if<int>(&value);
-    const bool balance =
-        key == "Coin" || key == "Diam" || (key.find("Count") != std::string::npos && !key.starts_with("Guide"));
-    if (number != nullptr && balance && *number < 0) Fail("after {} actions, {} is {}", done, key, *number);
+    if (number != nullptr && IsBalance(key) && *number < 0) Fail("after {} actions, {} is {}", done, key, *number);
   }
 }
 

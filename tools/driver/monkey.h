@@ -1,12 +1,16 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "platform/base/random.h"
 
 namespace ink {
 
 class Driver;
+
+/// Whether a saved value counts something the player has, such as coins, gems or crates, which is never below 0.
+bool IsBalance(std::string_view key);
 
 /// Presses about the game at random, as a child let loose on the phone would: mostly the controls on screen, some
 /// of them twice in a row, and taps anywhere, strokes, the back key, pauses and changes of what videos do. It draws

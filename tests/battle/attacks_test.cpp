@@ -39,6 +39,43 @@ TEST_F(AttacksTest, TroopsSpreadOverNearlyEqualTargetsAndGiveTheirWeightBackOnce
   EXPECT_EQ(near.weighted, 0);
 }
 
+TEST_F(AttacksTest, AHitCostsAtLeastAPointAndAHealStopsAtTheTop) {
+  struct Case {
+    const char* what;
+    void (*act)(EntityBase& unit);
+    double left;  ///< of 1000
+  };
+  const Case cases[] = {
+      {"a hit of 0", [](EntityBase& unit) { unit.GetHit(0.0); }, 999},
+      {"a negative hit", [](EntityBase& unit) { unit.GetHit(-5.0); }, 999},
+      {"a share of 0", [](EntityBase& unit) { unit.GetHit(0.F, false); }, 900},
+      {"a share of a quarter", [](EntityBase& unit) { unit.GetHit(0.25F, true); }, 750},
+      {"a hit while invincible",
+       [](EntityBase& unit) {
+         unit.isInvincible = true;
+         unit.GetHit(50.0);
+       },
+       1000},
+      {"a heal of 0 after a hit",
+       [](EntityBase& unit) {
+         unit.GetHit(10.0);
+         unit.GetReHP(0);
+       },
+       991},
+      {"a great heal after a hit",
+       [](EntityBase& unit) {
+         unit.GetHit(10.0);
+         unit.GetReHP(1e9);
+       },
+       1000},
+  };
+  for (const Case& each : cases) {
+    EntityBase& unit = Dummy({0, 0, 30});
+    each.act(unit);
+    EXPECT_NEAR(unit.hpValue, each.left, 1e-3) << each.what;
+  }
+}
+
 TEST_F(AttacksTest, ASplashStrikesItsWholeSquareAlsoWhenItsVictimsDie) {
   for (const float x : {-2.F, 0.F, 2.F}) Dummy({x, 0, 22.9F}, 1);
   const EntityBase& onTheEdge = Dummy({3, 0, 20}, 1);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "battle/entity_manager.h"
 #include "battle/field/enemy_box.h"
 #include "battle/fight_manager.h"
@@ -16,6 +18,8 @@ class NotingView : public FightView {
   int victories = 0;
   int defeats = 0;
   float inkAdded = 0;
+  int bossBanners = 0;
+  std::vector<int> nukeHintsAt;  ///< the waves spawned so far, at each hint
   Callback<bool> reviveAnswer;
   SkillAnswer skillAnswer;  ///< how the targeting pop-up would answer, once the player places or cancels
 
@@ -37,9 +41,9 @@ class NotingView : public FightView {
   void RescanPaths() override {}
   void ShowWave() override {}
   void UpdateCoin() override {}
-  void BossAnim() override {}
+  void BossAnim() override { ++bossBanners; }
   void EventAnim() override {}
-  void ShowNukeGuide() override {}
+  void ShowNukeGuide() override { nukeHintsAt.push_back(FightManager::Instance().waveCount); }
   void ShowUnke() override {}
   void CardLight() override {}
   void CloseLight() override {}

@@ -1,10 +1,17 @@
+#include <array>
+#include <cmath>
+#include <vector>
+
 #include "battle/battle_test.h"
 #include "battle/field/commander_box.h"
 #include "battle/field/defence_boxes.h"
+#include "battle/skills/scene_skill_manager.h"
 #include "battle/skills/skill_manager.h"
 #include "battle/units/bonus_enemy_entity.h"
 #include "battle/units/commander_entity.h"
+#include "battle/units/enemy_entity.h"
 #include "data/global_model.h"
+#include "data/levels/enemy_models.h"
 #include "data/levels/level_models.h"
 #include "data/save/game_data.h"
 
@@ -59,6 +66,30 @@ TEST_F(FightTest, AnEventWaveThatWasPendingDoesNotComeInTheNextFight) {
   driver.Wait(9);
   EXPECT_EQ(fight.waveCount, 1);
   EXPECT_EQ(view.inkAdded, 0);
+}
+
+TEST_F(FightTest, TheHeadquartersShowsItsDamageAHitLateAndTheDomeKeepsItWhole) {
+  StrongholdEntity& headquarters = *units.strongHold;
+  headquarters.InitStro();
+  const double full = headquarters.maxHpValue;
+  struct Case {
+    double hit;      ///< a share of the full hit points
+    int stageAfter;  ///< judged by the bar as drawn before the hit
+  };
+  for (const auto [hit, stageAfter] : {Case{0.25, 1}, {0.1, 1}, {0.01, 2}, {0.4, 2}, {0.01, 3}}) {
+    headquarters.GetHit(hit * full);
+    EXPECT_EQ(headquarters.desType, stageAfter) << "after a hit of " << hit;
+    driver.Wait(0.1F);  // a few physics steps redraw the bar
+  }
+  const double left = headquarters.hpValue;
+  fight.isIronCurtain = true;
+  headquarters.GetHit(full);
+  EXPECT_EQ(headquarters.hpValue, left);
+  fight.isIronCurtain = false;
+  headquarters.GetReHP(2 * full);
+  EXPECT_EQ(headquarters.hpValue, full);
+  headquarters.InitStro();
+  EXPECT_EQ(headquarters.desType, 1);
 }
 
 TEST_F(FightTest, TheEventOffersOneReviveWithAShieldThatEnds) {
@@ -130,6 +161,70 @@ TEST_F(FightTest, ADrawnTroopSettlesAtItsOwnHeightFromAboveOrBelow) {
     // From above it stops within 0.1 of its height, as the fall allows.
     EXPECT_NEAR(troop.Position().y, flies, 0.1F) << "drawn at " << drawnAt;
   }
+}
+
+TEST_F(FightTest, WavesComeOneAFrameOnceTheirTimeHasPassedWithOneBossBannerAndTheNukeHintOnTheThird) {
+  constexpr int kEnemy = 5001;
+  // Due together; the last one's formation does not exist, so it brings nobody but still counts.
+  static const std::array rows{WaveVO{.Cd = 0.5F, .EnemyId = kEnemy, .Num = 5, .Formation = 3, .BossEnemy = 1},
+                               WaveVO{.Cd = 0.5F, .EnemyId = kEnemy, .Num = 5, .Formation = 1, .BossEnemy = 1},
+                               WaveVO{.Cd = 0.5F, .EnemyId = kEnemy, .Num = 2, .Formation = 9}};
+  ASSERT_LE(GameData::NuclearFirst(), 0);
+  StartLevel(5);
+  SceneSkillManager::Instance()->Init();
+  fight.waveList = {&rows[0], &rows[1], &rows[2]};
+  fight.waveMaxCount = fight.waveShowCount = static_cast<int>(rows.size());
+  driver.Wait(0.45F);
+  EXPECT_EQ(fight.waveCount, 0);
+  for (int frame = 0; frame < 30 && fight.waveCount == 0; ++frame) driver.Frames(1);
+  EXPECT_EQ(fight.waveCount, 1);
+  EXPECT_EQ(enemies.GetNode().ChildCount(), 5);
+  driver.Frames(1);
+  EXPECT_EQ(fight.waveCount, 2);
+  driver.Frames(1);
+  EXPECT_EQ(fight.waveCount, 3);
+  EXPECT_EQ(enemies.GetNode().ChildCount(), 10);
+  EXPECT_EQ(view.bossBanners, 1);
+  EXPECT_EQ(view.nukeHintsAt, std::vector{2});
+}
+
+TEST_F(FightTest, EachFormationSpacesItsGroupTwoApartBehindItsLeader) {
+  constexpr int kEnemy = 5001;
+  struct Case {
+    int type;
+    std::array<Vec2, 5> offsets;  ///< x and z from the leader
+  };
+  const Vec2 twoFiles[] = {{0, 0}, {2, 0}, {0, 2}, {2, 2}, {0, 4}};
+  const Case cases[] = {
+      {1, {Vec2{0, 0}, {0, 2}, {0, 4}, {0, 6}, {0, 8}}},
+      {2, {Vec2{0, 0}, {2, 0}, {4, 0}, {6, 0}, {8, 0}}},
+      {3, {Vec2{0, 0}, {0, 2}, {2, 0}, {2, 2}, {4, 0}}},
+      {4, std::to_array(twoFiles)},
+      {5, std::to_array(twoFiles)},
+  };
+  const float ownScale = Dummy({0, 0, 90}).GetNode().LocalScale().x;
+  Node& box = enemies.GetNode();
+  for (const Case& each : cases) {
+    const int before = box.ChildCount();
+    enemies.EnemyBron(5, each.type, kEnemy, 1.5F);
+    ASSERT_EQ(box.ChildCount(), before + 5) << "formation " << each.type;
+    const Node& leader = box.Child(before);
+    for (int i = 0; i < 5; ++i) {
+      Node& unit = box.Child(before + i);
+      const Vec3 apart = unit.Position() - leader.Position();
+      EXPECT_NEAR(apart.x, each.offsets[i].x, 1e-3) << "formation " << each.type << ", unit " << i;
+      EXPECT_NEAR(apart.z, each.offsets[i].y, 1e-3) << "formation " << each.type << ", unit " << i;
+      EXPECT_EQ(unit.Require<EnemyEntity>().isLeader, i == 0);
+      EXPECT_FLOAT_EQ(unit.LocalScale().x, 1.5F * ownScale);
+    }
+  }
+  // From the sky: 60 up, over a point 25 from the middle of the field.
+  const Vec3 drop = box.Child(box.ChildCount() - 5).Position();
+  EXPECT_NEAR(drop.y, 60, 1e-3);
+  EXPECT_NEAR(std::hypot(drop.x, drop.z), 25, 1e-3);
+  const int before = box.ChildCount();
+  enemies.EnemyBron(5, 6, kEnemy, 1);
+  EXPECT_EQ(box.ChildCount(), before);
 }
 
 }  // namespace

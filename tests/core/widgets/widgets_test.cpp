@@ -1,13 +1,16 @@
 #include <gmock/gmock.h>
 
+#include "core/audio/audio_manager.h"
 #include "core/input_util.h"
 #include "core/localization/localization_control.h"
 #include "core/widgets/alert_pop.h"
 #include "core/widgets/block_loading.h"
+#include "core/widgets/button_effect.h"
 #include "core/widgets/global_game_tip.h"
 #include "core/widgets/ui_float_text.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/time.h"
+#include "platform/ui/button.h"
 #include "support/ui_test.h"
 
 namespace ink {
@@ -24,6 +27,38 @@ class WidgetsTest : public UiTest {
 
   std::vector<bool> answers;
 };
+
+TEST_F(WidgetsTest, AButtonClicksWhenPressedUnlessItCannotBeOrIsSilent) {
+  struct Case {
+    const char* what;
+    bool withButton;
+    bool interactable;
+    bool sounds;
+    int clicks;
+  };
+  const Case cases[] = {{"a button", true, true, true, 1},
+                        {"a button that cannot be pressed", true, false, true, 0},
+                        {"a silent button", true, true, false, 0},
+                        {"a touch area with no button", false, true, true, 1}};
+  AudioManager& player = AudioManager::Instance();
+  player.SetVolume(1);
+  // A sound that plays holds a child of the player; a child named "0" waits for the next one.
+  const auto sounding = [&player] {
+    int count = 0;
+    for (const Node* child : player.GetNode().Children()) count += child->Name() != "0" ? 1 : 0;
+    return count;
+  };
+  for (const Case& each : cases) {
+    Image& face = content::AddPanel(canvas, each.what, content::At(0, 0, 200, 100));
+    face.raycastTarget = true;
+    if (each.withButton) face.GetNode().Add<Button>().interactable = each.interactable;
+    face.GetNode().Add<ButtonEffect>().ifPlayerSoundEffect = each.sounds;
+    Tap(face.GetNode());
+    EXPECT_EQ(sounding(), each.clicks) << each.what;
+    face.GetNode().Destroy();
+    Wait(2);
+  }
+}
 
 TEST_F(WidgetsTest, DialogIsDeafUntilItHasOpenedEvenInAFrozenGame) {
   Time::SetScale(0);

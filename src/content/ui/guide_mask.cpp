@@ -103,6 +103,20 @@ Vec2 StrokePoint(float share) {
   return {kStrokeHalf * across, kStrokeBow * (1 - across * across)};
 }
 
+/// A part of the drawn line: faint until the finger reaches it at `reached`, then full until `fadeEnd`.
+void LightUp(UiClip& clip, Node& part, float reached, float fadeEnd) {
+  constexpr float kLighting = 0.06F;
+  constexpr float kDimming = 0.1F;
+  clip.Animate(part, Property::Alpha,
+               {{0, kWaitingDots},
+                {reached, kWaitingDots},
+                {reached + kLighting, 1},
+                {fadeEnd, 1},
+                {kStrokeSeconds - kDimming, kWaitingDots},
+                {kStrokeSeconds, kWaitingDots}},
+               false);
+}
+
 void BuildDragHint(Node& root, GuideMask& mask) {
   using Keys = std::vector<UiClip::Key>;
   Node& hint = AddBox(root, "dragHint", At(0, kStrokeY, 2 * kStrokeHalf, 160));
@@ -117,22 +131,15 @@ void BuildDragHint(Node& root, GuideMask& mask) {
     const Vec2 at = StrokePoint(share);
     Node& dot = AddIcon(hint, "dot", At(at.x, at.y, 30, 30), "Texture/guide_path_dot").GetNode();
     const float reached = kPressSeconds + kDrawSeconds * share;
-    clip.Animate(dot, Property::Alpha,
-                 {{0, kWaitingDots}, {reached, kWaitingDots}, {reached + 0.06F, 1}, {fadeEnd, 1},
-                  {kStrokeSeconds - 0.1F, kWaitingDots}, {kStrokeSeconds, kWaitingDots}},
-                 false);
+    LightUp(clip, dot, reached, fadeEnd);
     clip.Animate(dot, Property::Scale,
                  {{0, 0.7F}, {reached, 0.7F}, {reached + 0.1F, 1.25F}, {reached + 0.22F, 1}, {kStrokeSeconds, 1}});
   }
   const Vec2 tip = StrokePoint(1);
   const Vec2 beforeTip = StrokePoint(1 - 1.F / (kStrokeDots - 1));
-  constexpr float kDegrees = 57.29578F;
   Node& arrow = AddIcon(hint, "arrow", At(tip.x + 26, tip.y - 14, 56, 56), "Texture/guide_path_arrow").GetNode();
-  arrow.SetLocalAngles({0, 0, std::atan2(tip.y - beforeTip.y, tip.x - beforeTip.x) * kDegrees});
-  clip.Animate(arrow, Property::Alpha,
-               {{0, kWaitingDots}, {lineEnd, kWaitingDots}, {lineEnd + 0.08F, 1}, {fadeEnd, 1},
-                {kStrokeSeconds - 0.1F, kWaitingDots}, {kStrokeSeconds, kWaitingDots}},
-               false);
+  arrow.SetLocalAngles({0, 0, glm::degrees(std::atan2(tip.y - beforeTip.y, tip.x - beforeTip.x))});
+  LightUp(clip, arrow, lineEnd, fadeEnd);
   clip.Animate(arrow, Property::Scale, {{0, 1}, {lineEnd, 1}, {lineEnd + 0.12F, 1.3F}, {lineEnd + 0.3F, 1}});
 
   // The finger presses at the line's start with a ripple, draws it, lifts at its end and goes back.
@@ -142,7 +149,9 @@ void BuildDragHint(Node& root, GuideMask& mask) {
   clip.Animate(ripple, Property::Alpha, {{0, 0}, {kPressSeconds, 1}, {kPressSeconds + 0.6F, 0}}, false);
   Node& finger = AddBox(hint, "finger", At(start.x, start.y, 0, 0));
   finger.Add<CanvasGroup>();
-  Node& hand = AddIcon(finger, "hand", At(kDragHandRest.x, kDragHandRest.y, kDragHandSize.x, kDragHandSize.y), "guide_hand").GetNode();
+  Node& hand =
+      AddIcon(finger, "hand", At(kDragHandRest.x, kDragHandRest.y, kDragHandSize.x, kDragHandSize.y), "guide_hand")
+          .GetNode();
   Keys xs{{0, start.x}, {kPressSeconds, start.x}};
   Keys ys{{0, start.y}, {kPressSeconds, start.y}};
   for (int i = 1; i < kStrokeDots; ++i) {
@@ -164,8 +173,9 @@ void BuildDragHint(Node& root, GuideMask& mask) {
                 {lineEnd, kDragHandRest.y},
                 {lineEnd + 0.3F, kDragHandRest.y - kDragHandLift},
                 {kStrokeSeconds, kDragHandRest.y - kDragHandLift}});
-  clip.Animate(hand, Property::Scale,
-               {{0, 1.05F}, {kPressSeconds, 0.92F}, {lineEnd, 0.92F}, {lineEnd + 0.3F, 1.05F}, {kStrokeSeconds, 1.05F}});
+  clip.Animate(
+      hand, Property::Scale,
+      {{0, 1.05F}, {kPressSeconds, 0.92F}, {lineEnd, 0.92F}, {lineEnd + 0.3F, 1.05F}, {kStrokeSeconds, 1.05F}});
   hint.SetActive(false);
 }
 

@@ -175,8 +175,11 @@ class BattlefieldPictureTest : public BattlefieldTest {
     renderer.Draw();
     return renderer.Read().At(static_cast<int>(fromTopLeft.x), static_cast<int>(fromTopLeft.y));
   }
-  /// Grass, dirt and water all have less of it than the white paint.
-  static int Blue(std::uint32_t pixel) { return static_cast<int>(pixel >> 16 & 0xff); }
+  /// How bright a pixel looks, 0 to 255, by the weights of the eye's response to red, green and blue.
+  static float Luma(std::uint32_t pixel) {
+    const auto channel = [pixel](int shift) { return static_cast<float>(pixel >> shift & 0xff); };
+    return 0.2126F * channel(0) + 0.7152F * channel(8) + 0.0722F * channel(16);
+  }
 
   Window window{{.offScreen = true}};
   Renderer renderer;
@@ -199,15 +202,18 @@ TEST_F(BattlefieldPictureTest, AStrokePaintedWhereARayHitsShowsThereOnTheGround)
           << (hit ? hit->collider->GetNode().Path() : "nothing") << " " << (hit ? hit->point.x : 0) << ","
           << (hit ? hit->point.z : 0);
       const Vec2 aside = touch + Vec2(0, 40);
-      const int before = Blue(PixelAt(touch));
-      const int besideBefore = Blue(PixelAt(aside));
+      const float before = Luma(PixelAt(touch));
+      const std::uint32_t besideBefore = PixelAt(aside);
       // As the stroke is painted: x by u, and y down from the top by v.
       const Vec2 texel{hit->uv.x * 1024, 1024 - hit->uv.y * 1024};
       paint.DrawQuad(
           {{texel + Vec2(-kPen, -kPen), texel + Vec2(kPen, -kPen), texel + Vec2(kPen), texel + Vec2(-kPen, kPen)}});
-      EXPECT_LT(before, 180);
-      EXPECT_GT(Blue(PixelAt(touch)), 225);
-      EXPECT_EQ(Blue(PixelAt(aside)), besideBefore) << "only where it was painted";
+      // The white stroke stands out of every ground, the bright snow's too, by a clear step in brightness.
+      constexpr float kStep = 40;
+      const float after = Luma(PixelAt(touch));
+      EXPECT_GT(after, 225);
+      EXPECT_GE(after - before, kStep) << "ground " << before << ", stroke " << after;
+      EXPECT_EQ(PixelAt(aside), besideBefore) << "only where it was painted";
     }
   }
 }

@@ -1,10 +1,12 @@
 // The level's hazards and the nuke: each template carries what its rules reach for, strikes blast with their sound
-// where they were aimed, the nuke leaves scorched ground, and a landed meteor is walked round.
+// where they were aimed, the nuke leaves scorched ground that fades away at the end, and a landed meteor is walked
+// round.
 #include <algorithm>
 
 #include "battle/battle_test.h"
 #include "battle/skills/hazards.h"
 #include "battle/skills/strikes.h"
+#include "content/effects/nuke_effects.h"
 #include "content/effects/show_sound.h"
 #include "platform/navigation/path_graph.h"
 #include "platform/physics/collider.h"
@@ -80,6 +82,25 @@ TEST_F(HazardsContentTest, StrikesBlastWithTheirSoundWhereTheyFall) {
     driver.Wait(10);
   }
   EXPECT_NE(MetPoint().Find("NukeScorch"), nullptr) << "the nuke's scorch outlives the nuke";
+}
+
+TEST_F(HazardsContentTest, TheNukesCraterLiesWholeThenFadesAwayAtTheEnd) {
+  constexpr float kFallSeconds = 1;
+  StartLevel(1);
+  Node& nuke = Template::Load("Other/Nuke").MakeAt({});
+  nuke.Require<Strike>().point = {};
+  driver.Wait(kFallSeconds + 1);
+  Node* scorch = MetPoint().Find("NukeScorch");
+  ASSERT_NE(scorch, nullptr);
+  const Ref<ModelView> crater = scorch->Find("crater")->Get<ModelView>();
+  ASSERT_TRUE(crater);
+  EXPECT_FLOAT_EQ(crater->material.tint.a, 1);
+  driver.Wait(content::nuke_effects::kScorchSeconds - kFallSeconds - 3);
+  ASSERT_TRUE(crater);
+  EXPECT_GT(crater->material.tint.a, 0);
+  EXPECT_LT(crater->material.tint.a, 1) << "fading before it goes";
+  driver.Wait(4);
+  EXPECT_FALSE(crater) << "gone with the scorch";
 }
 
 TEST_F(HazardsContentTest, ALandedMeteorStaysAndIsWalkedRound) {

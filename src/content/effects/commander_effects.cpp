@@ -41,16 +41,20 @@ void RegisterHeroBar() {
   Template::Register("Other/HeroHpBar", [](Node& root) { BuildHealthBar(root, {150, 30}, kHealthy); });
 }
 
-/// The banner that names a skill as it is used: its icon in a badge and its name on a ribbon.
+/// The banner that names a skill as it is used: its icon in a badge and its name on a ribbon. It is placed a little
+/// above the screen's middle, so it is drawn higher again: over the open field between the headquarters' health bar
+/// and the top bar, clear of the headquarters and of the deck on every phone's shape.
 void RegisterSkillBanner() {
   Template::Register("vxf/vfx_ui_showskill", [](Node& root) {
+    constexpr float kRaise = 320;  // canvas units above where it is placed, which is 100 above the middle
     Put(root, At(0, 0, 460, 120));
     auto& tips = root.Add<SkillTips>();
     tips.atlas.folder = "Atlas/Cards";
-    AddPanel(root, "ribbon", At(30, 0, 400, 84), "ribbon");
-    tips.skillNameText = AddLabel(root, "name", At(60, 4, 300, 60), {.size = 34});
-    AddIcon(root, "badge", At(-170, 0, 120, 120), "badge");
-    tips.SkillIcon = AddIcon(root, "icon", At(-170, 0, 96, 96), "Atlas/Cards/skill_rally");
+    Node& body = AddBox(root, "body", At(0, kRaise, 460, 120));
+    AddPanel(body, "ribbon", At(30, 0, 400, 84), "ribbon");
+    tips.skillNameText = AddLabel(body, "name", At(60, 4, 300, 60), {.size = 34});
+    AddIcon(body, "badge", At(-170, 0, 120, 120), "badge");
+    tips.SkillIcon = AddIcon(body, "icon", At(-170, 0, 96, 96), "Atlas/Cards/skill_rally");
   });
 }
 

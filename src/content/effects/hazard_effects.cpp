@@ -40,11 +40,12 @@ void RegisterMeteor() {
   });
 }
 
-/// A poisoned patch of ground round a leaking drum; its glow is as wide as the tables' zones.
+/// A poisoned patch of ground round a leaking drum, fenced by warning stripes as wide as the tables' zones.
 void RegisterRadiation() {
   Template::Register(kRadiation, [](Node& root) {
     root.Add<Radiation>();
     root.Add<ShowSound>("Sound/RadiationZone");
+    root.AddChild("edge").Add<ModelView>("Model/Effect/radiation_ring").showsShadow = false;
     root.Add<ParticleEffect>("Particles/hazard_radiation", true);
     root.AddChild("drum").Add<ModelView>("Model/Effect/radiation_drum");
   });

@@ -1,13 +1,13 @@
 #include "content/effects/nuke_aftermath.h"
 
 #include "battle/fight_manager.h"
+#include "content/effects/nuke_effects.h"
 #include "platform/scene/template.h"
 #include "platform/tween/tween.h"
 
 namespace ink::content {
 
 void NukeAftermath::OnEnabled() {
-  constexpr float kScorchSeconds = 40;
   constexpr float kGrowSeconds = 0.7F;
   constexpr float kFullScale = 2.4F;  // the fireball model is 10 across
   constexpr float kRise = 14;         // world units that the fireball climbs as it fades
@@ -24,7 +24,7 @@ void NukeAftermath::OnEnabled() {
   // The scorch outlives the nuke's own node, and goes with the battlefield when the map is replaced.
   const Ref<Node>& anchor = FightManager::Instance().metPoint;
   Node& mark = scorch->MakeAt(Position() * Vec3(1, 0, 1), anchor ? anchor.Get() : nullptr);
-  mark.DestroyAfter(kScorchSeconds);
+  mark.DestroyAfter(nuke_effects::kScorchSeconds);
 }
 
 }  // namespace ink::content

@@ -2,6 +2,7 @@
 
 #include "battle/skills/strikes.h"
 #include "content/effects/nuke_aftermath.h"
+#include "content/effects/scorch_fade.h"
 #include "content/effects/strike_parts.h"
 #include "platform/render/model_view.h"
 #include "platform/render/particle_effect.h"
@@ -11,7 +12,16 @@ namespace ink::content {
 
 void RegisterNukeEffects() {
   using namespace nuke_effects;
-  Template::Register(kScorch, [](Node& root) { root.Add<ParticleEffect>("Particles/nuke_scorch", true); });
+  // A faceted crater in burnt ground that fades at the end, with smoke and sparks rising from it for a while.
+  Template::Register(kScorch, [](Node& root) {
+    constexpr float kFadeSeconds = 6;
+    auto& fade = root.Add<ScorchFade>();
+    fade.mark = root.AddChild("crater").Add<ModelView>("Model/Effect/nuke_scorch");
+    fade.mark->showsShadow = false;
+    fade.seconds = kScorchSeconds;
+    fade.fadeSeconds = kFadeSeconds;
+    root.Add<ParticleEffect>("Particles/nuke_scorch", true);
+  });
   Template::Register(kNuke, [](Node& root) {
     constexpr float kAimScale = 4;  // the crosshair, 16 across
     Node& blast = BuildStrike(root, root.Add<Nuke>(),

@@ -8,6 +8,7 @@ void RegisterNukeEffects();
 namespace nuke_effects {
 inline constexpr const char* kNuke = "Other/Nuke";
 inline constexpr const char* kScorch = "Other/NukeScorch";
+inline constexpr float kScorchSeconds = 40;  ///< how long the scorched ground stays
 }  // namespace nuke_effects
 
 }  // namespace ink::content

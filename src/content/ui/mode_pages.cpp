@@ -34,8 +34,8 @@ Text& AddBalance(Node& parent, const char* name, const Place& place, const char*
   return AddLabel(pill, std::string(name) + "Text", Fill(66, 4, 20, 8), {.size = 34});
 }
 
-/// A page's picture behind everything, at its own shape: as tall as a 20:9 phone, and cut at the sides and the ends on a
-/// shorter one.
+/// A page's picture behind everything, at its own shape: as tall as a 20:9 phone, and cut at the sides and the ends
+/// on a shorter one.
 void AddBackdrop(Node& root, const char* sprite) {
   constexpr Vec2 kTallest{940, 1680};
   AddPanel(root, "backdrop", At(0, 0, kTallest.x, kTallest.y), sprite);

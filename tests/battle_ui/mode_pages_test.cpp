@@ -180,7 +180,7 @@ TEST_F(ModePagesTest, TheEventOpensAfterTheFirstChapterAndItsButtonShowsBeforeTh
     const Ref<EventPage> page = Driver::FindAll("EventPage").front()->Require<EventPage>();
     EXPECT_EQ(page->eventMask->IsActive(), !open);
     EXPECT_EQ(page->fightBtn->GetNode().Require<Image>().sprite.Path(),
-              open ? "Atlas/Common/button_green" : "Atlas/Common/button_grayS");
+              page->atlas.Get(open ? "button_green" : "button_grayS").Path());
     if (open) {
       page->GetNode().Destroy();
       continue;

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "battle_ui/main_canvas.h"
+#include "core/localization/localization_control.h"
 #include "core/message_center.h"
 #include "data/draws/pool_models.h"
 #include "data/save/game_data.h"
@@ -75,10 +76,15 @@ TEST_F(MallShowPanelTest, TheTenCardPackSavesAndTurnsOverEveryCardRepeatsInclude
   EXPECT_EQ(faces(), 10);
 
   driver.Wait(1.2F);
-  for (Node* slot : shown.cardBox->Children()) {
-    EXPECT_EQ(slot->LocalScale().x, 1);
-    EXPECT_EQ(slot->Children().front()->LocalScale().x, 1);
-    EXPECT_NE(slot->Require<Image>().sprite, Sprite::Load("Atlas/Draws/card_back"));
+  for (std::size_t i = 0; i < shown.cards.size(); ++i) {
+    const Node& slot = *shown.cardBox->Children()[i];
+    EXPECT_EQ(slot.LocalScale().x, 1);
+    EXPECT_EQ(slot.Children().front()->LocalScale().x, 1);
+    EXPECT_NE(slot.Require<Image>().sprite, Sprite::Load("Atlas/Draws/card_back"));
+    // Each card's name shows with its face, in the player's language.
+    EXPECT_EQ(slot.Find("namePlate")->LocalScale().x, 1);
+    EXPECT_EQ(slot.Find("namePlate/nameText")->Require<Text>().text,
+              LocalizationControl::Instance().GetString(shown.cards[i].CardName));
   }
 
   driver.Tap("closeBtn");

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/ui/home_veil.h"
 #include "content/ui/kit/kit.h"
 #include "core/widgets/button_effect.h"
 #include "platform/scene/rect.h"
@@ -246,6 +247,7 @@ Button& AddTips(Node& page, const char* name, const char* closeName, const char*
 void BuildBattlePassPanel(Node& root) {
   Put(root, Fill());
   auto& panel = root.Add<BattlePassPanel>();
+  root.Add<HomeVeil>();
   panel.cardAtlas.folder = "Atlas/Cards";
   for (const char* icon : kRewardIcons) panel.allSprites.push_back(Sprite::Load(icon));
   panel.mask = AddCover(root, "mask", kBlack.WithAlpha(UIPopAnim::kMaskAlpha));

@@ -1,5 +1,6 @@
 #include "content/ui/card_collection.h"
 
+#include "content/ui/home_veil.h"
 #include "content/ui/kit/kit.h"
 #include "data/cards/card_model.h"
 #include "home/cards/battle_card.h"
@@ -193,6 +194,7 @@ GridLayout& AddPage(Node& column, const char* name, const char* gridName, Ref<No
 void BuildPopPanel(Node& root) {
   Put(root, Fill());
   auto& pop = root.Add<PopPanel>();
+  root.Add<HomeVeil>();
   pop.mask = AddCover(root, "mask", kBlack.WithAlpha(UIPopAnim::kMaskAlpha));
   Node& page = AddBox(root, "container", Fill());
   pop.container = page;

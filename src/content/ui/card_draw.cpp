@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "content/ui/home_veil.h"
 #include "content/ui/kit/kit.h"
 #include "core/localization/localization_text.h"
 #include "home/draws/card_flip.h"
@@ -22,6 +23,8 @@ constexpr float kCardScale = 1.12F;
 /// Where the pack's cards and the items stand above the screen's middle.
 constexpr float kPageY = 60;
 constexpr int kPackSlots = 10;
+/// Where the middle of the pack's two columns of cards stands above the screen's middle.
+constexpr float kPackY = 80;
 
 void BuildGetCardPanel(Node& root) {
   Put(root, Fill());
@@ -59,25 +62,36 @@ void BuildGetCardPanel(Node& root) {
   count.SetActive(false);
 }
 
-/// A ten-card pack's slot: a card back that the flip turns to the card's face, and the picture on it.
+/// A ten-card pack's slot: a card back that the flip turns to the card's face, the picture on it and, beside the
+/// card, its name, which shows with the face. The cards stand in two columns of five, which leaves each name room for
+/// the longest single word of any language at the smallest size.
 void AddSlot(Node& box, int index) {
-  constexpr int kColumns = 5;
-  constexpr Vec2 kSlot{136, 183};
-  constexpr Vec2 kPitch{144, 196};
-  const int column = index % kColumns;
-  const int row = index / kColumns;
-  const float x = (static_cast<float>(column) - 2) * kPitch.x;
-  const float y = (0.5F - static_cast<float>(row)) * kPitch.y;
+  constexpr int kRows = 5;
+  constexpr Vec2 kSlot{112, 150};
+  constexpr Vec2 kNamePlate{232, 86};
+  constexpr float kNameGap = 8;
+  constexpr float kRowPitch = 158;
+  constexpr float kColumnGap = 14;
+  constexpr float kItemWidth = kSlot.x + kNameGap + kNamePlate.x;
+  const int column = index / kRows;
+  const int row = index % kRows;
+  const float x = (column == 0 ? -1 : 1) * (kItemWidth + kColumnGap) / 2 - kItemWidth / 2 + kSlot.x / 2;
+  const float y = (static_cast<float>(kRows - 1) / 2 - static_cast<float>(row)) * kRowPitch;
   Node& slot =
       AddPanel(box, fmt::format("slot{}", index), At(x, y, kSlot.x, kSlot.y), "Atlas/Draws/card_back").GetNode();
-  Node& picture = AddIcon(slot, "icon", At(0, 14, 104, 104), "Atlas/Cards/rifleman").GetNode();
+  Node& picture = AddIcon(slot, "icon", At(0, 11, 86, 86), "Atlas/Cards/rifleman").GetNode();
   picture.SetLocalScale(0);
   slot.Add<CardFlip>().face = picture;
+  Node& plate =
+      AddPanel(slot, "namePlate", At(kRightSide, kNameGap + kNamePlate.x / 2, 0, kNamePlate.x, kNamePlate.y), "pill")
+          .GetNode();
+  AddCaption(plate, "nameText", Fill(12, 4, 12, 8), "", {.size = 28, .wrap = true});
+  plate.SetLocalScale(0);
 }
 
 /// An item of a store bundle: its picture on a tile, its name and, for some, the amount.
 Node& AddTile(Node& grid, const char* name, const char* sprite, const char* key, Ref<Text>* amount) {
-  Node& tile = AddPanel(grid, name, Fill(), "well").GetNode();
+  Node& tile = AddPanel(grid, name, Fill(), "panel").GetNode();
   AddIcon(tile, "icon", At(kTop, 0, -84, 130, 130), sprite);
   AddCaption(tile, "name", At(kBottom, 0, 34, 220, 44), key, {.size = 28, .color = kAmber});
   if (amount != nullptr) {
@@ -91,6 +105,7 @@ Node& AddTile(Node& grid, const char* name, const char* sprite, const char* key,
 void BuildMallShowPanel(Node& root) {
   Put(root, Fill());
   auto& pop = root.Add<MallShowPanel>();
+  root.Add<HomeVeil>();
   pop.atlas.folder = kCards;
   pop.mask = AddCover(root, "mask", kBlack.WithAlpha(0));
   Node& page = AddBox(root, "container", Fill());
@@ -99,16 +114,17 @@ void BuildMallShowPanel(Node& root) {
   pop.block->SetActive(false);
   AddHalo(page, kPageY);
 
-  Node& cards = AddBox(page, "cardBox", At(0, kPageY, 712, 380));
+  Node& cards = AddBox(page, "cardBox", At(0, kPackY, 712, 790));
   pop.cardBox = cards;
   for (int i = 0; i < kPackSlots; ++i) AddSlot(cards, i);
   cards.SetActive(false);
-  Node& title = AddPanel(page, "cardTitle", At(0, kPageY + 290, 560, 116), "ribbon").GetNode();
+  Node& title = AddPanel(page, "cardTitle", At(0, kPackY + 460, 560, 116), "ribbon").GetNode();
   pop.cardTitle = title;
   AddCaption(title, "txtTitle", Fill(62, 8, 62, 32), "ui_draw_pack_title", {.size = 44});
   title.SetActive(false);
 
-  Node& items = AddPanel(page, "itemBox", At(0, kPageY, 620, 620), "panel").GetNode();
+  // The items stand on the light like the pack's cards, so that one alone is no small thing in a big empty frame.
+  Node& items = AddBox(page, "itemBox", At(0, kPageY, 620, 620));
   pop.itemBox = items;
   Node& itemRibbon = AddPanel(items, "ribbon", At(kTop, 0, -6, 480, 108), "ribbon").GetNode();
   AddCaption(itemRibbon, "txtTitle", Fill(62, 8, 62, 30), "result_reward", {.size = 42});

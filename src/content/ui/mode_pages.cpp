@@ -34,10 +34,18 @@ Text& AddBalance(Node& parent, const char* name, const Place& place, const char*
   return AddLabel(pill, std::string(name) + "Text", Fill(66, 4, 20, 8), {.size = 34});
 }
 
+/// A page's picture behind everything, at its own shape: as tall as a 20:9 phone, and cut at the sides and the ends
+/// on a shorter one.
+void AddBackdrop(Node& root, const char* sprite) {
+  constexpr Vec2 kTallest{940, 1680};
+  AddPanel(root, "backdrop", At(0, 0, kTallest.x, kTallest.y), sprite);
+}
+
 void BuildBounsPage(Node& root) {
   Put(root, Fill());
   auto& page = root.Add<BounsPage>();
   AddCover(root, "mask", kBackdrop);
+  AddBackdrop(root, "backdrop_arena");
 
   Node& title = AddPanel(root, "title", At(0, 520, 560, 116), "ribbon").GetNode();
   AddCaption(title, "txtTitle", Fill(72, 10, 72, 34), "ui_bonus_title", {.size = 46});
@@ -65,8 +73,11 @@ void BuildBounsPage(Node& root) {
 void BuildEventPage(Node& root) {
   Put(root, Fill());
   auto& page = root.Add<EventPage>();
-  page.atlas.folder = "Atlas/Common";
+  // The page's own pictures of its fight button, open and shut: the amber of every screen's main action, like the
+  // chapter map's.
+  page.atlas.folder = "Atlas/Event";
   AddCover(root, "mask", kBackdrop);
+  AddBackdrop(root, "backdrop_hive");
   Node& bg = AddBox(root, "BG", Fill());
   page.BG = bg;
 
@@ -105,7 +116,7 @@ void BuildEventPage(Node& root) {
   page.timeText = AddLabel(clock, "timeText", At(0, 2, 460, 44), {.size = 28});
 
   // Under the clock, where it also stands on a tall screen rather than far below it.
-  Button& fight = AddButton(bg, "fightBtn", At(kTop, 0, -1160, 420, 136), Hue::Green, "map_start");
+  Button& fight = AddButton(bg, "fightBtn", At(kTop, 0, -1160, 420, 136), Hue::Amber, "map_start");
   Put(*fight.GetNode().Find("Text"), Fill(100, 10, 28, 24));
   AddIcon(fight.GetNode(), "swords", At(kLeftSide, 68, 8, 88, 88), "swords");
   page.fightBtn = fight;

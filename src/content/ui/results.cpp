@@ -5,6 +5,7 @@
 #include "battle_ui/defect_ui.h"
 #include "battle_ui/lucky_slider.h"
 #include "battle_ui/victory_ui.h"
+#include "content/ui/home_veil.h"
 #include "content/ui/kit/kit.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/ui_clip.h"
@@ -119,6 +120,7 @@ void AddStars(Node& container, UiClip& clip) {
 
 void BuildVictory(Node& root) {
   auto& ui = root.Add<VoctoryUI>();
+  root.Add<HomeVeil>();
   Put(root, Fill());
   ui.mask = AddCover(root, "mask", kBlack.WithAlpha(UIPopAnim::kMaskAlpha));
   Node& container = AddBox(root, "container", At(0, 30, 680, 920));
@@ -181,6 +183,7 @@ void BuildVictory(Node& root) {
 
 void BuildDefeat(Node& root) {
   auto& ui = root.Add<DefectUI>();
+  root.Add<HomeVeil>();
   Put(root, Fill());
   ui.mask = AddCover(root, "mask", kBlack.WithAlpha(UIPopAnim::kDarkMaskAlpha));
   Node& container = AddBox(root, "container", At(0, 0, 680, 1100));

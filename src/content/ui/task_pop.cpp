@@ -1,5 +1,6 @@
 #include "content/ui/task_pop.h"
 
+#include "content/ui/home_veil.h"
 #include "content/ui/kit/kit.h"
 #include "platform/scene/rect.h"
 #include "platform/scene/template.h"
@@ -37,6 +38,7 @@ void BuildTaskItem(Node& root) {
 void BuildTaskPop(Node& root) {
   Put(root, Fill());
   auto& pop = root.Add<TaskPopCtr>();
+  root.Add<HomeVeil>();
   pop.mask = AddCover(root, "mask", kBlack.WithAlpha(UIPopAnim::kMaskAlpha));
   Node& page = AddBox(root, "container", Fill());
   pop.container = page;
@@ -65,8 +67,10 @@ void BuildTaskPop(Node& root) {
   view.Add<ScrollView>().content = list;
   pop.list = list;
   pop.emptyTip =
-      AddCaption(panel, "emptyTip", At(0, 90, 560, 160), "ui_task_none", {.size = 34, .color = kMuted, .wrap = true})
+      AddCaption(panel, "emptyTip", At(0, -10, 560, 160), "ui_task_none", {.size = 34, .color = kMuted, .wrap = true})
           .GetNode();
+  // A finished clipboard under a moon above the words, which it comes and goes with.
+  AddIcon(*pop.emptyTip, "restIcon", At(kTop, 0, 150, 250, 250), "tasks_rest");
 
   // Over the panel's top edge, which it follows a little further down on a tall screen.
   Node& ribbon = AddPanel(page, "ribbon", At(kTop, 0, -176, 480, 100), "ribbon").GetNode();

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "core/audio/audio_manager.h"
+#include "core/localization/localization_text.h"
 #include "core/message_center.h"
 #include "data/draws/pool_models.h"
 #include "home/draws/card_draw_common.h"
@@ -24,8 +25,9 @@ constexpr int kTileColumns = 2;
 }  // namespace
 
 void MallShowPanel::OnFirstFrame() {
-  // As dark as the single draw's, so that the cards stand out from the home screen.
-  UIPopAnim::Show(*mask, *container, block.Get(), {}, UIPopAnim::kMaskAlpha);
+  // Darker than a pop-up's, since the page fills the screen: the cards and their names stand out from the store or the
+  // pass beneath.
+  UIPopAnim::Show(*mask, *container, block.Get(), {}, UIPopAnim::kDarkMaskAlpha);
   closeBtn->onClick.Connect(this, &MallShowPanel::CloseClick);
 }
 
@@ -54,6 +56,12 @@ void MallShowPanel::ShowCard() {
       Node& picture = *slot.Children().front();
       picture.SetLocalScale(1);
       picture.Require<Image>().sprite = atlas.Get(card.IconName);
+      if (Node* plate = slot.Find("namePlate")) {
+        plate->SetLocalScale(1);
+        auto& name = plate->Find("nameText")->Require<LocalizationText>();
+        name.id = card.CardName;
+        name.Refresh();
+      }
     };
     // A pack's cards show their faces only once turned right over, where the single draw's shows as it turns.
     slot.Require<CardFlip>().Play({&slot, fill}, {}, CardFlip::FillAt::FarSide);

@@ -24,7 +24,8 @@ class MallShowPanel : public PopupBase {
   static constexpr const char* kSound = "Sound/BuyCard";
 
   // Set by the template.
-  Ref<Node> cardBox;    ///< ten slots, each an image whose one child shows the card's picture
+  /// Ten slots, each an image whose first child shows the card's picture and whose "namePlate/nameText" its name.
+  Ref<Node> cardBox;
   Ref<Node> cardTitle;  ///< the ribbon over the ten cards, shown with them
   Ref<Node> itemBox;
   Ref<Button> closeBtn;

@@ -36,8 +36,8 @@
 #include "platform/ui/scroll_view.h"
 #include "sdk/ab_test.h"
 #include "sdk/zo_names.h"
-#include "store/pass/battle_pass_data.h"
 #include "store/goods/gem_pack.h"
+#include "store/pass/battle_pass_data.h"
 #include "store/pass/battle_pass_manager.h"
 #include "store/tasks/task_pop_ctr.h"
 #include "store/wheel/lucky_spin_panel.h"
@@ -781,12 +781,18 @@ struct Journey {
 };
 
 constexpr std::array kJourneys{
-    Journey{"start", Start},   Journey{"lessons", Lessons, false},
-    Journey{"fight", Fight},   Journey{"modes", Modes},
-    Journey{"swarm", Swarm},   Journey{"collection", Collection},
-    Journey{"draws", Draws},   Journey{"store", Store},
-    Journey{"offers", Offers}, Journey{"pass", Pass},
-    Journey{"wheel", Wheel},   Journey{"cards", Cards},
+    Journey{"start", Start},
+    Journey{"lessons", Lessons, false},
+    Journey{"fight", Fight},
+    Journey{"modes", Modes},
+    Journey{"swarm", Swarm},
+    Journey{"collection", Collection},
+    Journey{"draws", Draws},
+    Journey{"store", Store},
+    Journey{"offers", Offers},
+    Journey{"pass", Pass},
+    Journey{"wheel", Wheel},
+    Journey{"cards", Cards},
     Journey{"toasts", Toasts},
     Journey{"lesson-dialogs", LessonDialogs},
     Journey{"spent-store", SpentStore},

@@ -43,13 +43,14 @@ TEST(TextLayoutTest, LinesBreakWhereEachLanguageAllows) {
       // Chinese breaks between characters, but not before closing punctuation nor after an opening bracket.
       {"点击核弹，清空敌人！", "点|击|核|弹，|清|空|敌|人！"},
       {"获得「闪电」。", "获|得|「闪|电」。"},
-      // No small kana, long vowel mark or closing bracket starts a line.
-      {"エリートパック", "エ|リー|ト|パッ|ク"},
+      // No small kana, long vowel mark or closing bracket starts a line, and a katakana word stays whole.
       {"（最大8時間分）", "（最|大|8時|間|分）"},
       {"しゃっきり", "しゃっ|き|り"},
+      {"のコインが", "の|コイン|が"},
+      {"エリート・パック", "エリート・|パック"},
       // A number keeps its unit, its percent sign and an ordinal before it; a Latin name stays whole.
       {"1袋ごとに5個、第6袋", "1袋|ご|と|に|5個、|第6袋"},
-      {"しばらく10%アップ", "し|ば|ら|く|10%|アッ|プ"},
+      {"しばらく10%アップ", "し|ば|ら|く|10%|アップ"},
       {"「Tesla Tank」を獲得", "「Tesla |Tank」|を|獲|得"},
       {"ＯＮＬＹ ＦＯＲ０.９９", "ＯＮＬＹ |ＦＯＲ０.９９"},
   };

@@ -17,6 +17,11 @@ bool IsWide(char32_t character) {
          !fullWidthLatin;
 }
 
+/// Katakana and the long vowel mark: the loanwords of Japanese, which stay whole like Latin words.
+bool IsKatakana(char32_t character) {
+  return (character >= U'\u30a1' && character <= U'\u30fa') || character == U'\u30fc';
+}
+
 bool IsDigit(char32_t character) {
   return (character >= U'0' && character <= U'9') || (character >= U'\uff10' && character <= U'\uff19');
 }
@@ -33,8 +38,9 @@ constexpr std::u32string_view kNeverLast = U"([{«$£€¥#（［｛「『【〔
 
 bool TextLayout::MayBreakBetween(char32_t before, char32_t after) {
   if (kNeverFirst.find(after) != kNeverFirst.npos || kNeverLast.find(before) != kNeverLast.npos) return false;
-  // A number keeps the counter or unit that follows it: "5個", "8時間", "10秒".
+  // A number keeps the counter or unit that follows it: "5個", "8時間", "10秒"; a katakana word stays whole.
   if (IsDigit(before) && IsWide(after)) return false;
+  if (IsKatakana(before) && IsKatakana(after)) return false;
   return before == U' ' || before == U'-' || IsWide(before) || IsWide(after);
 }
 

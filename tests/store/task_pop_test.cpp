@@ -60,7 +60,7 @@ TEST_F(TaskPopTest, RowsStackDownwardShowTheirProgressAndPayTheirGemsOnce) {
     return TaskVO{.id = id, .currCount = count, .received = received};
   };
   const auto item = [](int id, int target, int gems) {
-    return TaskItemVO{.id = id, .missionNum = target, .missionCons = "notice_cardlocked", .diamondAmount = gems};
+    return TaskItemVO{.id = id, .missionNum = target, .missionCons = "task_kill_enemies", .diamondAmount = gems};
   };
   pop.ShowRows({{task(1, 3, true), item(1, 3, 10)},
                 {task(2, 150, false), item(2, 400, 15)},
@@ -79,7 +79,7 @@ TEST_F(TaskPopTest, RowsStackDownwardShowTheirProgressAndPayTheirGemsOnce) {
   EXPECT_TRUE(rows[0]->receivedMark->IsActiveInHierarchy());
   EXPECT_FALSE(rows[0]->receiveBtn->IsActive());
   EXPECT_EQ(rows[1]->idText->text, "id:2");
-  EXPECT_EQ(rows[1]->descText->text, LocalizationControl::Instance().Format("notice_cardlocked", {"400"}));
+  EXPECT_EQ(rows[1]->descText->text, "消灭400个敌人");
   EXPECT_EQ(rows[1]->progressText->text, "150 / 400");
   EXPECT_FLOAT_EQ(rows[1]->progressFill->fillAmount, 0.375F);
   EXPECT_FALSE(rows[1]->receiveBtn->interactable);

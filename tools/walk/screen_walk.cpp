@@ -6,6 +6,7 @@
 
 #include "battle/entity_manager.h"
 #include "battle/units/stronghold_entity.h"
+#include "battle_ui/fight_ui.h"
 #include "battle_ui/main_canvas.h"
 #include "core/game_timer.h"
 #include "core/localization/localization_control.h"
@@ -13,6 +14,7 @@
 #include "data/cards/card_model.h"
 #include "data/cards/commander_models.h"
 #include "data/save/game_data.h"
+#include "data/save/store_data.h"
 #include "driver/driver.h"
 #include "home/cards/hq_card.h"
 #include "home/cards/pop_panel.h"
@@ -32,6 +34,9 @@
 #include "platform/storage/key_value_store.h"
 #include "platform/ui/button.h"
 #include "platform/ui/scroll_view.h"
+#include "sdk/ab_test.h"
+#include "sdk/zo_names.h"
+#include "store/goods/gem_pack.h"
 #include "store/pass/battle_pass_data.h"
 #include "store/pass/battle_pass_manager.h"
 #include "store/tasks/task_pop_ctr.h"
@@ -80,8 +85,8 @@ void Booted(Trip& trip, int level) {
   trip.driver.Wait(0.5F);
 }
 
-/// The loading screen, the home screen with a toast, settings, the chapter maps, idle earnings, the developer panel
-/// and the quit question.
+/// The loading screen, the home screen with a toast, settings, the chapter maps, the event's page before it opens,
+/// idle earnings, the developer panel and the quit question.
 void Start(Trip& trip) {
   Driver& driver = trip.driver;
   GameData::SetCurrentLevel(kMidGame);
@@ -112,6 +117,10 @@ void Start(Trip& trip) {
   driver.Until("receiveBtn");
   trip.Stop("earnings");
   trip.Remove("EarningsPop");
+  driver.Open("UI/EventPage");  // below the event's level
+  driver.Wait(kOpening);
+  trip.Stop("event-locked");
+  trip.Remove("EventPage");
   driver.Open("UI/DebugPop");
   driver.Wait(0.3F);
   trip.Stop("developer");
@@ -136,8 +145,8 @@ void Lessons(Trip& trip) {
   trip.Stop("draw");
 }
 
-/// A fight with a commander: the offer of reinforcements, the HUD, the nuke's and the skill's aims, the revive, and
-/// both results.
+/// A fight with a commander: the offer of reinforcements, the HUD with the commander's tip, the nuke's and the skill's
+/// aims, the revive, and both results, the victory with the supply crate that it drops.
 void Fight(Trip& trip) {
   constexpr int kHazardLevel = 14;
   constexpr int kCommander = 3004;  // whose first skill is the bombing, aimed on its own pop-up
@@ -154,6 +163,9 @@ void Fight(Trip& trip) {
   driver.Wait(1.5F);
   EntityManager::Instance().strongHold->isInvincible = true;
   trip.Stop("hud");
+  Scene::Instance().FindComponent<FightUI>()->ShowHeroGuide();  // as the commander's lesson does in its fight
+  driver.Frames(1);
+  trip.Stop("skill-tip");
   trip.Open("nuclearBtn");
   trip.Stop("nuke");
   trip.Tap("exitBtn");
@@ -177,9 +189,13 @@ void Fight(Trip& trip) {
   driver.Wait(kOpening);
   trip.Stop("revive");
   trip.Remove("RevivePop");
+  constexpr int kCrateLevel = 15;  // whose win drops a prime crate
+  GameData::SetCurrentLevel(kCrateLevel);
   MainCanvas::Instance()->OpenVictory();
   driver.Wait(3.5F);
   trip.Stop("victory");
+  trip.Open("receiveBtn", 0.3F);
+  trip.Stop("victory-crate");
   trip.Remove("VoctoryPanel");
   MainCanvas::Instance()->OpenDefeat();
   driver.Wait(3.5F);
@@ -204,7 +220,7 @@ void Modes(Trip& trip) {
   trip.Stop("bonus");
 }
 
-/// A fight of the swarm event, and the question before it is left.
+/// A fight of the swarm event, the question before it is left, and its victory.
 void Swarm(Trip& trip) {
   constexpr int kEventLevel = 25;
   GameData::SetEventCount(2);
@@ -220,6 +236,33 @@ void Swarm(Trip& trip) {
   trip.driver.Wait(3);
   trip.Open("FightUI/backBtn", 0.3F);
   trip.Stop("leave");
+  trip.Open("ButtonCancel", 0.3F);  // stays in the fight
+  MainCanvas::Instance()->OpenVictory();
+  trip.driver.Wait(3.5F);
+  trip.Stop("victory");
+}
+
+/// The components of that kind on active nodes, in the scene's order.
+template <class T>
+std::vector<T*> Active() {
+  std::vector<T*> found;
+  for (Node* root : Scene::Instance().Roots()) {
+    root->Visit([&found](Node& node) {
+      if (auto* each = node.Get<T>(); each != nullptr && node.IsActiveInHierarchy()) found.push_back(each);
+    });
+  }
+  return found;
+}
+
+/// Taps a card of the collection's grid once the page has scrolled it into sight, and waits for its pop-up.
+template <class View>
+void OpenCard(Trip& trip, View& view) {
+  Scene::Instance().FindComponent<PopPanel>()->scroll->Reveal(view.GetNode());
+  trip.driver.Frames(2);
+  const std::optional<Vec2> point = Driver::TapPoint(view.selfBtn->GetNode());
+  if (!point) Fail("{} cannot be pressed", view.GetNode().Path());
+  trip.driver.Tap(*point);
+  trip.driver.Wait(kOpening);
 }
 
 /// Opens a commander's card as the collection does: the backdrop below the previews' layer, the pop-up on it.
@@ -233,7 +276,8 @@ void OpenHeroPopup(int id) {
              *CommonderModel::Instance().GetCommonderById(id), level == 0, &backdrop);
 }
 
-/// The card collection's pages and a card's pop-up, and the commander's card in each of its states.
+/// The card collection's pages, with power or level shown, a card's pop-up, owned and not yet found, and the
+/// commander's card in each of its states.
 void Collection(Trip& trip) {
   Driver& driver = trip.driver;
   GameData::SetCardLevel(3002, 3, false);
@@ -244,6 +288,9 @@ void Collection(Trip& trip) {
   Booted(trip, kMidGame);
   trip.Open("tRoopButton");
   trip.Stop("troops");
+  trip.Open("changeShowBtn", 0.3F);
+  trip.Stop("troops-power");
+  trip.Open("changeShowBtn", 0.3F);
   for (const char* tab : {"hqTagBtn", "heroTagBtn"}) {
     trip.Open(tab, 0.3F);
     trip.Stop(std::string_view(tab).substr(0, std::string_view(tab).find("TagBtn")));
@@ -252,6 +299,13 @@ void Collection(Trip& trip) {
   trip.Open("BattleCard0/selfBtn");
   trip.Stop("card");
   trip.Remove("Popup");
+  for (TroopCard* shown : Active<TroopCard>()) {
+    if (GameData::GetCardLevel(shown->ID) > 0) continue;
+    OpenCard(trip, *shown);
+    trip.Stop("card-not-found");
+    trip.Remove("Popup");
+    break;
+  }
   trip.Remove("PopPanel");
 
   OpenHeroPopup(3002);
@@ -283,29 +337,6 @@ void Collection(Trip& trip) {
   driver.Wait(kOpening);
   trip.Open("mallBtn", 0.5F);
   trip.Stop("commander-locked");
-}
-
-/// The components of that kind on active nodes, in the scene's order.
-template <class T>
-std::vector<T*> Active() {
-  std::vector<T*> found;
-  for (Node* root : Scene::Instance().Roots()) {
-    root->Visit([&found](Node& node) {
-      if (auto* each = node.Get<T>(); each != nullptr && node.IsActiveInHierarchy()) found.push_back(each);
-    });
-  }
-  return found;
-}
-
-/// Taps a card of the collection's grid once the page has scrolled it into sight, and waits for its pop-up.
-template <class View>
-void OpenCard(Trip& trip, View& view) {
-  Scene::Instance().FindComponent<PopPanel>()->scroll->Reveal(view.GetNode());
-  trip.driver.Frames(2);
-  const std::optional<Vec2> point = Driver::TapPoint(view.selfBtn->GetNode());
-  if (!point) Fail("{} cannot be pressed", view.GetNode().Path());
-  trip.driver.Tap(*point);
-  trip.driver.Wait(kOpening);
 }
 
 /// Every troop and base card's pop-up, owned, for each name, description and figure; and both skills of every
@@ -385,6 +416,7 @@ GetCardPanel& OpenDraw(Enums::GetCardType type, int fixed, bool showFree) {
 }
 
 struct Items {
+  int ads = 0;
   int unke = 0;
   int doubleCoin = 0;
   int Allcard = 0;
@@ -393,6 +425,7 @@ struct Items {
 
 void OpenPack(int mode, const Items& items) {
   auto& pop = Make<MallShowPanel>("UI/MallShowPanel", &MainCanvas::Instance()->GetNode());
+  pop.ads = items.ads;
   pop.unke = items.unke;
   pop.doubleCoin = items.doubleCoin;
   pop.Allcard = items.Allcard;
@@ -461,16 +494,15 @@ void Draws(Trip& trip) {
   driver.Wait(kOpening);
   trip.Stop("items-one");
   trip.Tap("closeBtn");
-  OpenPack(MallShowPanel::kItemPage, {.unke = 3, .doubleCoin = 5, .Allcard = 1, .grounpCount = 0});
+  OpenPack(MallShowPanel::kItemPage, {.ads = 1, .unke = 3, .doubleCoin = 5, .Allcard = 1, .grounpCount = 0});
   driver.Wait(kOpening);
   trip.Stop("items-ultimate");
 }
 
-/// The store page from its top to its foot, a screen at a time.
-void Store(Trip& trip) {
+/// Opens the store and stops at each screen of it, from its top to its foot.
+void PageThroughStore(Trip& trip) {
   constexpr int kMostScreens = 8;
   Driver& driver = trip.driver;
-  Booted(trip, kMidGame);
   trip.Open("StoreButton");
   const Vec2 size(Screen::Instance().size);
   const ScrollView& scroll = *Scene::Instance().FindComponent<ScrollView>();
@@ -481,6 +513,13 @@ void Store(Trip& trip) {
     driver.Wait(0.8F);
     if (SquaredDistance(scroll.content->LocalPosition(), before) < 1) break;
   }
+}
+
+/// The store page from its top to its foot, a screen at a time, and the tips that explain its packs.
+void Store(Trip& trip) {
+  Driver& driver = trip.driver;
+  Booted(trip, kMidGame);
+  PageThroughStore(trip);
   // The tips that explain a pack: its odds, and what double coins do.
   for (const auto& [button, tip] : {std::pair{"coinPassTipsBtn", "coinPassTips"},
                                     {"freeCardPackTipsBtn", "freeCardPackTips"},
@@ -493,7 +532,65 @@ void Store(Trip& trip) {
   }
 }
 
-/// Every offer's pop-up, and the crates in each of their states.
+/// The store of a player below the daily offers' level who has bought both bundles and the ultimate pack, whose store
+/// gives gems rather than a card for a video, and who has had the day's free gems.
+void SpentStore(Trip& trip) {
+  constexpr int kBeforeOffers = 10;
+  ABTest::FixedConfig().storeFreeGems = 1;
+  for (const char* bought : {ZoVideoStr::skin_mfzs, ZoVideoStr::add_energy_mfzs, ZoVideoStr::pass_mfzs}) {
+    KeyValueStore::Instance().SetInt(bought, 1);
+  }
+  Booted(trip, kBeforeOffers);
+  StoreData::SetFreeDiamCount(0);  // after the boot, which fills the day's
+  StoreData::SetFreeCardCount(0);
+  PageThroughStore(trip);
+}
+
+/// The dialogs of the lessons at the home screen: the first card draw, the second fight, and the challenge.
+void LessonDialogs(Trip& trip) {
+  constexpr int kEventLevel = 25;
+  Driver& driver = trip.driver;
+  GuideData::SetGuideMall(0);
+  Booted(trip, kEventLevel);
+  GuideController::Instance().ShowMallGuide();  // as the win that ends the first fight does
+  driver.Wait(1);
+  trip.Stop("draw-card");
+  GuideController::Instance().ClearGuide();
+  GuideData::SetGuideMall(PopPanel::kCloseStep);  // the collection that the card lesson leads to is closing
+  trip.Open("tRoopButton");
+  trip.Remove("PopPanel");
+  driver.Wait(1);
+  trip.Stop("second-fight");
+  GuideController::Instance().ClearGuide();
+  GuideData::SetGuideMall(GuideData::kDone);
+  GuideData::SetGuideEvent(0);
+  GuideController::Instance().ShowEventGuide();  // as a win from the event's level on does
+  driver.Wait(1);
+  trip.Stop("challenge");
+}
+
+/// The settings of a store's build that offers more games and thanks the player, and the page that stands in for the
+/// web.
+void MoreGamesSettings(Trip& trip) {
+  Driver& driver = trip.driver;
+  LocalPublisher& publisher = driver.GetGame().GetPublisher();
+  publisher.channel = "oppo";
+  Booted(trip, kMidGame);
+  trip.Open("settingBtn");
+  trip.Stop("settings");
+  trip.Open("oppoBtn", 0.2F);
+  trip.Stop("web-page");
+}
+
+/// The settings of a store's build that asks for feedback.
+void FeedbackSettings(Trip& trip) {
+  trip.driver.GetGame().GetPublisher().channel = "vivo";
+  Booted(trip, kMidGame);
+  trip.Open("settingBtn");
+  trip.Stop("settings");
+}
+
+/// Every offer's pop-up, the gem pouch that comes as a gift, and the crates in each of their states.
 void Offers(Trip& trip) {
   Driver& driver = trip.driver;
   const auto now = GameTimer::From1970Timestamp();
@@ -536,6 +633,13 @@ void Offers(Trip& trip) {
     trip.Stop(name);
     trip.Remove(std::string_view(path).substr(3));
   }
+  StoreData::SetNormalDiamBuyCount(GemPack::kGiftEvery - 1);  // the next pouch is the gift
+  trip.Open("diamAdd");
+  trip.Open("freeBtn");
+  trip.Stop("gem-gift");
+  trip.Tap("ButtonOK");
+  driver.Wait(0.5F);
+  trip.Remove("CurAddDiam");
   GameData::SetCoin(0);
   trip.Tap("buyCards");
   driver.Wait(0.3F);
@@ -587,6 +691,12 @@ void Pass(Trip& trip) {
   trip.Open("battlePassBtn");
   trip.Stop("top");
   trip.Remove("BattlePassPanel");
+  // Within a minute of a whole hour the wait is told in hours alone.
+  constexpr std::int64_t kJustUnder = 20;
+  BattlePassData::SetRefreshTaskTime((Device::Instance().localTime() + (kHalfDay - kJustUnder)).ToString());
+  trip.Open("battlePassBtn");
+  trip.Stop("top-whole-hours");
+  trip.Remove("BattlePassPanel");
 
   auto& tasks = driver.Open("UI/TaskPop").Require<TaskPopCtr>();
   driver.Wait(0.5F);
@@ -600,7 +710,8 @@ void Pass(Trip& trip) {
   tasks.ShowRows({{task(1, 3, true), item(1, 3, "task_win_levels", 10)},
                   {task(2, 150, false), item(2, 400, "task_kill_enemies", 15)},
                   {task(3, 5, false), item(3, 4, "task_buy_cards", 20)},
-                  {task(4, 0, false), item(4, 2, "task_watch_videos", 25)}});
+                  {task(4, 0, false), item(4, 2, "task_watch_videos", 25)},
+                  {task(5, 0, false), item(5, 600, "task_spend_coins", 30)}});
   driver.Wait(0.3F);
   trip.Stop("tasks");
 }
@@ -670,13 +781,23 @@ struct Journey {
 };
 
 constexpr std::array kJourneys{
-    Journey{"start", Start},   Journey{"lessons", Lessons, false},
-    Journey{"fight", Fight},   Journey{"modes", Modes},
-    Journey{"swarm", Swarm},   Journey{"collection", Collection},
-    Journey{"draws", Draws},   Journey{"store", Store},
-    Journey{"offers", Offers}, Journey{"pass", Pass},
-    Journey{"wheel", Wheel},   Journey{"cards", Cards},
+    Journey{"start", Start},
+    Journey{"lessons", Lessons, false},
+    Journey{"fight", Fight},
+    Journey{"modes", Modes},
+    Journey{"swarm", Swarm},
+    Journey{"collection", Collection},
+    Journey{"draws", Draws},
+    Journey{"store", Store},
+    Journey{"offers", Offers},
+    Journey{"pass", Pass},
+    Journey{"wheel", Wheel},
+    Journey{"cards", Cards},
     Journey{"toasts", Toasts},
+    Journey{"lesson-dialogs", LessonDialogs},
+    Journey{"spent-store", SpentStore},
+    Journey{"more-games", MoreGamesSettings},
+    Journey{"feedback", FeedbackSettings},
 };
 
 constexpr std::array<std::string_view, kJourneys.size()> kNames = [] {

@@ -87,6 +87,15 @@ std::string LocalizationControl::Format(std::string_view id, const std::vector<s
   return text;
 }
 
+std::string LocalizationControl::WithCount(std::string_view id, int count) const {
+  std::string text = GetString(id);
+  const std::string number = std::to_string(count);
+  for (std::size_t at = text.find('X'); at != std::string::npos; at = text.find('X', at + number.size())) {
+    text.replace(at, 1, number);
+  }
+  return text;
+}
+
 void LocalizationControl::SetTextFont(Text* text) const {
   if (text != nullptr && Englishfont && _lang == LanguageCode::English) text->font = Englishfont;
 }

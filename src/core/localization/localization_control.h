@@ -48,6 +48,8 @@ class LocalizationControl : public Singleton<LocalizationControl> {
   std::string GetString(std::string_view id) const { return GetStringByLang(id, _lang); }
   /// The text with "{0}", "{1}", ... replaced by the parameters, one after another.
   std::string Format(std::string_view id, const std::vector<std::string>& parameters) const;
+  /// A task's text, which marks where its count goes with a capital X and uses the letter nowhere else.
+  std::string WithCount(std::string_view id, int count) const;
 
   /// Gives the text the English font while the language is English.
   void SetTextFont(Text* text) const;

@@ -66,13 +66,14 @@ class PopPanel : public PopupBase {
   /// Follows the coin balance, which a commander's upgrade or a purchase may change while the collection is open.
   void OnFrame() override;
 
+  /// The lessons' steps here: the commander lesson's tab, and the close button that all three end on.
+  static constexpr int kHeroTabStep = 1;
+  static constexpr int kCloseStep = 5;
+
  private:
   static constexpr int kTroopTab = 1;
   static constexpr int kBaseTab = 2;
   static constexpr int kHeroTab = 3;
-  /// The lessons' steps here: the commander lesson's tab, and the close button that all three end on.
-  static constexpr int kHeroTabStep = 1;
-  static constexpr int kCloseStep = 5;
 
   /// Sends the switch's value to every view and words the switch's label after it.
   void RefreshShowPower() const;

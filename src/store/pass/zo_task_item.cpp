@@ -12,13 +12,7 @@
 namespace ink {
 
 void ZOTaskItem::Show(const TaskConfig& task, int condition, int progress) {
-  // The texts mark the target with a capital X, and only there.
-  std::string words = LocalizationControl::Instance().GetString(task.desc);
-  const std::string target = fmt::format("{}", condition);
-  for (std::size_t at = words.find('X'); at != std::string::npos; at = words.find('X', at + target.size())) {
-    words.replace(at, 1, target);
-  }
-  desc->text = std::move(words);
+  desc->text = LocalizationControl::Instance().WithCount(task.desc, condition);
   fill->fillAmount =
       condition > 0 ? std::clamp(static_cast<float>(progress) / static_cast<float>(condition), 0.F, 1.F) : 1;
   progressTxt->text = progress < condition ? fmt::format("{} / {}", progress, condition) : "100%";

@@ -18,7 +18,7 @@ void TaskItemCtr::Show(const TaskVO& task, const TaskItemVO& mission, bool first
   if (first) bg->sprite = firstBg;
   diamondText->text = fmt::format("{}", item.diamondAmount);
   idText->text = fmt::format("id:{}", task.id);
-  descText->text = LocalizationControl::Instance().Format(item.missionCons, {fmt::format("{}", item.missionNum)});
+  descText->text = LocalizationControl::Instance().WithCount(item.missionCons, item.missionNum);
   // Progress beyond the target shows as the target.
   const double shown = std::min(task.currCount, static_cast<double>(item.missionNum));
   progressFill->fillAmount =

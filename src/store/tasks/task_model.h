@@ -26,7 +26,7 @@ struct TaskItemVO {
   int id = 0;
   TaskType missionType{};
   int missionNum = 0;       ///< the target
-  std::string missionCons;  ///< text key; {0} is the target
+  std::string missionCons;  ///< text key; its X is the target
   int diamondAmount = 0;
 };
 

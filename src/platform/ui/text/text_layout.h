@@ -26,8 +26,12 @@ struct TextLayout {
     float width = 0;
   };
 
-  /// Lines break at '\n', after spaces and hyphens, and between Chinese or Japanese characters.
+  /// Lines break at '\n', after spaces and hyphens, and between Chinese or Japanese characters, where
+  /// MayBreakBetween allows.
   static TextLayout Of(std::string_view text, Font font, float maxWidth);
+  /// Whether a line may end between two characters: never before closing punctuation or a small kana, never after an
+  /// opening bracket, never inside a Latin word or a number, nor between a number and its unit.
+  static bool MayBreakBetween(char32_t before, char32_t after);
 
   Vec2 Size() const;
 

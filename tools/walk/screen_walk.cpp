@@ -35,6 +35,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/scroll_view.h"
 #include "sdk/ab_test.h"
+#include "sdk/zo_manager.h"
 #include "sdk/zo_names.h"
 #include "store/goods/gem_pack.h"
 #include "store/pass/battle_pass_data.h"
@@ -570,7 +571,7 @@ void LessonDialogs(Trip& trip) {
 }
 
 /// The settings of a store's build that offers more games and thanks the player, and the page that stands in for the
-/// web.
+/// store's own pages (its more-games button does nothing, so the walk opens the page as the store's SDK would).
 void MoreGamesSettings(Trip& trip) {
   Driver& driver = trip.driver;
   LocalPublisher& publisher = driver.GetGame().GetPublisher();
@@ -578,7 +579,8 @@ void MoreGamesSettings(Trip& trip) {
   Booted(trip, kMidGame);
   trip.Open("settingBtn");
   trip.Stop("settings");
-  trip.Open("oppoBtn", 0.2F);
+  ZOManager::Instance().OpenMoreGame();
+  driver.Wait(0.2F);
   trip.Stop("web-page");
 }
 

@@ -58,8 +58,6 @@ void SettingPop::OnFirstFrame() {
   oppoTxt->SetActive(channel == Channel::oppo);
 }
 
-void SettingPop::OnMoreGame() { ZOManager::Instance().OpenMoreGame(); }
-
 void SettingPop::OnShowed() {
   soundToggle->onValueChanged.Connect(this, &SettingPop::OnClickMusic);
   vibrateToggle->onValueChanged.Connect(this, &SettingPop::OnClickVibrate);

@@ -37,7 +37,7 @@ class SettingPop : public PopupBase {
   void OnYsBtn() { ShowPolicyPage("/brennvik/cn/privacy.html"); }
   void OnYhBtn() { ShowPolicyPage("/brennvik/cn/service.html"); }
   void OnFkBtn() {}
-  void OnMoreGame();
+  void OnMoreGame() {}
   void OnClickGDPR() {}
   static void OpenURL(const std::string& url);
 

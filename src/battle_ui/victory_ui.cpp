@@ -17,6 +17,7 @@
 #include "data/levels/level_models.h"
 #include "data/save/game_data.h"
 #include "data/save/store_data.h"
+#include "home/draws/get_card_panel.h"
 #include "home/guide/guide_controller.h"
 #include "home/guide/guide_data.h"
 #include "home/home_ui.h"
@@ -332,6 +333,8 @@ void VoctoryUI::PayBonusOrEvent(std::int64_t coins, int diamonds) {
   GameData::AddCoin(coins);
   GameData::AddDiam(diamonds);
   NextMap();
+  // The swarm's commander card is drawn as it is claimed, by either claim.
+  if (isEvent) GetCardPanel::Open(Enums::GetCardType::heroPool);
 }
 
 void VoctoryUI::StartLessons() {

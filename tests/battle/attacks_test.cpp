@@ -6,6 +6,7 @@
 #include "battle/effects/lightning_towers.h"
 #include "battle/effects/volley_towers.h"
 #include "battle/skills/hazards.h"
+#include "battle/units/bomber_entity.h"
 #include "battle/units/enemy_entity.h"
 #include "platform/ui/text.h"
 
@@ -138,6 +139,25 @@ TEST_F(AttacksTest, ASlamShowsWhereItLandsAndThrowsATroopUpThatLandsAgain) {
   EXPECT_EQ(troop.Position().y, 0);
   EXPECT_GT(troop.Position().x, 6);
   EXPECT_EQ(troop.StateType(), Enums::EntityState::Idle);
+}
+
+TEST_F(AttacksTest, ABomberDropsItsWholeSalvoOnItsSquareInOnePass) {
+  const Vec3 aim{20, 0, 20};
+  const struct {
+    float x;  // from the aim point
+    double lost;
+  } cases[] = {{0, 150}, {3.9F, 150}, {4, 0}, {-10, 0}};
+  std::vector<Ref<EntityBase>> enemies;
+  for (const auto& each : cases) enemies.emplace_back(&Dummy(aim + Vec3{each.x, 0, 0}));
+  // 50 a bomb, no scatter, three bombs, each striking 4 either way.
+  Make<BomberEntity>("Entity/bomber_1").Init(aim, {50, 0, 3, 4});
+  driver.Wait(10);
+  for (std::size_t i = 0; i < enemies.size(); ++i) {
+    SCOPED_TRACE(cases[i].x);
+    ASSERT_TRUE(enemies[i]);
+    EXPECT_EQ(1000 - enemies[i]->hpValue, cases[i].lost);
+  }
+  EXPECT_EQ(Scene::Instance().Find("/bomber_1"), nullptr) << "one pass, then it is gone";
 }
 
 TEST_F(AttacksTest, AMineGoesOffOnceForAnEnemyWithinThreeUnits) {

@@ -118,6 +118,29 @@ TEST_F(FightTest, TheBonusBossWinsItsFightUnlessThePlayerHasLeftIt) {
   }
 }
 
+TEST_F(FightTest, TheBonusBossGoesForATroopElseTheCommanderAndNeverForTheHeadquarters) {
+  fight.InitFightBonus(BonusLevelModel::Instance().Rows().front().BonusLevelID);
+  fight.isFightStart = true;
+  driver.Frames(2);
+  ASSERT_TRUE(units.enemyBoss);
+  BonusEnemyEntity& boss = *units.enemyBoss;
+  GameData::SetHeroBattleCard(-1);
+  CommanderBox::Instance()->InitBox();
+  boss.FindTarget();
+  EXPECT_EQ(boss.target, nullptr);
+
+  GameData::GrantCard(3001);
+  GameData::SetHeroBattleCard(3001);
+  CommanderBox::Instance()->InitBox();
+  boss.FindTarget();
+  EXPECT_EQ(boss.target, units.commander.Get());
+
+  const EntityBase& troop = Draw(kRifleman, {10, 0, 10});
+  boss.FindTarget();
+  EXPECT_EQ(boss.target, &troop);
+  EXPECT_EQ(troop.weighted, 5);
+}
+
 TEST_F(FightTest, TheCommanderComesBackOnTimeHoweverOftenItsCorpseIsHit) {
   GameData::GrantCard(3001);
   GameData::SetHeroBattleCard(3001);

@@ -6,6 +6,7 @@
 #include "data/levels/level_models.h"
 #include "data/save/game_data.h"
 #include "data/save/store_data.h"
+#include "home/draws/get_card_panel.h"
 #include "home/guide/guide_controller.h"
 #include "home/guide/guide_data.h"
 #include "platform/ui/button.h"
@@ -178,6 +179,24 @@ TEST_F(VictoryTest, OnlyANormalLevelMovesOnAndFeedsTheBattlePass) {
     EXPECT_EQ(BattlePassData::Exp() - exp, each.exp);
     EXPECT_EQ(GameData::CurrentLevel(), kLevel + each.levels);
     EXPECT_EQ(GameData::TotalLevel(), kLevel + each.levels);
+  }
+}
+
+TEST_F(VictoryTest, AWonSwarmDrawsACommanderCardByEitherClaim) {
+  for (const bool multiplied : {false, true}) {
+    SCOPED_TRACE(multiplied ? "multiplied claim" : "plain claim");
+    EndedLevel(kLevel, 0, VideoMode::None);
+    FightManager::Instance().isFightEvent = true;
+    StoreData::SetDoubleCoinCount(multiplied ? 1 : 0);
+    Counted();
+    driver.Tap(multiplied ? "eventVoideBtn" : "eventReceiveBtn");
+    driver.Wait(2);
+    EXPECT_FALSE(screen);
+    const std::vector<Node*> draws = Driver::FindAll("GetCardPanel");
+    ASSERT_EQ(draws.size(), 1U);
+    EXPECT_EQ(draws.front()->Require<GetCardPanel>().getCardType, Enums::GetCardType::heroPool);
+    draws.front()->Destroy();
+    driver.Frames(2);
   }
 }
 

@@ -1,5 +1,5 @@
 // The commanders, the robot they call down and the engineer: each template carries what its rules and its row need,
-// and each commander lands its attack on an enemy in range.
+// each commander lands its attack on an enemy in range, and its bar shows only while it is hurt.
 #include "battle/animation/hero_anims.h"
 #include "battle/animation/simple_anims.h"
 #include "battle/battle_test.h"
@@ -115,6 +115,32 @@ TEST_F(CommandersContentTest, TheRobotTheEngineerAndTheBomberCarryWhatTheirRules
   EXPECT_NE(bar.Child(1).Get<Image>(), nullptr);
   EXPECT_NE(bar.Child(2).Get<Text>(), nullptr);
   bar.DestroyNow();
+}
+
+TEST_F(CommandersContentTest, TheCommandersBarShowsItsHitPointsOnlyWhileItIsHurtAndNear) {
+  GameData::GrantCard(3001);
+  GameData::SetHeroBattleCard(3001);
+  CommanderBox::Instance()->InitBox();
+  driver.Frames(2);
+  CommanderEntity& commander = *units.commander;
+  const double full = commander.maxHpValue;
+  const struct {
+    double lost;
+    float z;
+    bool shown;
+  } cases[] = {{0, 15, false}, {100.7, 15, true}, {100.7, -250, false}};
+  for (const auto& each : cases) {
+    SCOPED_TRACE(testing::Message() << each.lost << " lost at z " << each.z);
+    commander.hpValue = full - each.lost;
+    commander.GetNode().SetPosition({0, 0, each.z});
+    driver.Frames(1);
+    const std::vector<Node*> bars = Driver::FindAll("HeroHpBar");
+    ASSERT_EQ(bars.size(), each.shown ? 1U : 0U);
+    if (!each.shown) continue;
+    EXPECT_EQ(bars.front()->Child(2).Require<Text>().text,
+              std::to_string(static_cast<std::int64_t>(commander.hpValue)));
+    EXPECT_FLOAT_EQ(bars.front()->Child(1).Require<Image>().fillAmount, static_cast<float>(commander.hpValue / full));
+  }
 }
 
 TEST_F(CommandersContentTest, EachCommanderLandsItsAttackOnAnEnemyInRange) {

@@ -3,14 +3,13 @@
 # in the driver given. Usage: monkey.sh DRIVER ACTIONS [RUNS]. Prints each run's answer; fails if any run failed.
 set -euo pipefail
 driver=$1 total=$2 runs=${3:-6}
-lessons="GuideCount GuideBorn GuideMall GuideUpgrade GuideStore GuideHero GuideEvent GuidePass"
 
 save() {
   case $1 in
     new) ;;
-    chapter-two) for key in $lessons; do echo "set $key -1"; done
+    chapter-two) echo finish-lessons
                  echo "set CurrentLevel 14"; echo "set TotalLevel 14"; echo "set Coin 3000"; echo "set Diam 200" ;;
-    past-the-last) for key in $lessons; do echo "set $key -1"; done
+    past-the-last) echo finish-lessons
                    echo "set CurrentLevel 120"; echo "set TotalLevel 120"; echo "set Coin 50000"; echo "set Diam 2000" ;;
   esac
 }

@@ -9,6 +9,7 @@ packages=(
   libopenal-dev libsqlite3-dev librecast-dev
   libglm-dev nlohmann-json3-dev libfmt-dev libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  python3 time  # make campaign's report; /usr/bin/time for the memory figures of docs/performance.md
 )
 
 if ! command -v dpkg-query >/dev/null; then

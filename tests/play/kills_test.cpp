@@ -80,17 +80,12 @@ Ledger Expected(const Ledger& before, const Ledger& after) {
 }
 
 std::string Script(bool prepare) {
-  std::string script;
   if (prepare) {
-    script += "set CurrentLevel 12\nset TotalLevel 12\nset Coin 2000000000\nset Diam 2000000000\n";
-    for (const char* lesson : {"GuideCount", "GuideBorn", "GuideMall", "GuideUpgrade", "GuideStore", "GuideHero",
-                               "GuideEvent", "GuidePass"}) {
-      script += fmt::format("set {} -1\n", lesson);
-    }
-    return script + "boot\nwait 1\n";
+    return "set CurrentLevel 12\nset TotalLevel 12\nset Coin 2000000000\nset Diam 2000000000\n"
+           "finish-lessons\nboot\nwait 1\n";
   }
   // A card pack that the coins no longer pay for would be offered for a video instead, which the ledger does not count.
-  script += "video fail\nboot\n";
+  std::string script = "video fail\nboot\n";
   for (int round = 0; round < kRounds; ++round) {
     script +=
         "tap buyCards\nwait 0.4\ntap GetCardPanel/closeBtn\nwait 0.3\n"

@@ -52,6 +52,8 @@ TEST_F(PlayTest, TheDriverAnswersEachCommandWithOneLineOfJson) {
       {"set share 0.25", R"({"ok":true})"},
       {"get share", R"({"ok":true,"value":0.25})"},
       {"get nothing", R"({"ok":true,"value":null})"},
+      {"finish-lessons", R"({"ok":true})"},
+      {"get GuidePass", R"({"ok":true,"value":-1})"},
       {"wait soon", R"({"ok":false,"error":"soon is not a number that fits"})"},
       {"wait", R"({"ok":false,"error":"usage: wait SECONDS"})"},
       {"tap nowhere", R"({"ok":false,"error":"no active node is named nowhere"})"},

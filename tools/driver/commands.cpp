@@ -262,6 +262,7 @@ struct Command {
 constexpr Command kCommands[] = {
     {"set", "KEY VALUE", 2, 2, Set},
     {"get", "KEY", 1, 1, Get},
+    {"finish-lessons", "", 0, 0, [](Call&) { Driver::FinishLessons(); }},
     {"wait", "SECONDS", 1, 1, [](Call& call) { call.driver.Wait(call.Duration(0)); }},
     {"until", "NAME [SECONDS]", 1, 2, [](Call& call) { call.driver.Until(call[0], call.Duration(1, 30)); }},
     {"boot", "", 0, 0, [](Call& call) { call.driver.Boot(); }},

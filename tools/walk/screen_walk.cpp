@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <array>
+#include <utility>
 
 #include "battle/entity_manager.h"
 #include "battle/units/stronghold_entity.h"
@@ -105,12 +106,17 @@ void Start(Trip& trip) {
   driver.Wait(0.2F);
   trip.Stop("languages");
   trip.Remove("SettingPop");
-  for (const char* map : {"UI/Map", "UI/Map2", "UI/Map3", "UI/Map4", "UI/Map5"}) {
+  // Each land's map, opened at a level of its own chapter, so that it numbers that chapter's levels.
+  constexpr std::array<std::pair<const char*, int>, 5> kMaps{
+      {{"UI/Map", 12}, {"UI/Map2", 32}, {"UI/Map3", 52}, {"UI/Map4", 72}, {"UI/Map5", 92}}};
+  for (const auto& [map, level] : kMaps) {
+    GameData::SetCurrentLevel(level);
     driver.Open(map);
     driver.Wait(0.5F);
     trip.Stop(std::string_view(map).substr(3));
     trip.Remove(std::string_view(map).substr(3));
   }
+  GameData::SetCurrentLevel(kMidGame);
   constexpr int kThreeHours = 3 * 3600;
   GameData::SetLastIdleCoinTime(GameTimer::From1970Timestamp() - kThreeHours);
   GameData::SetLastIdleDiamTime(GameTimer::From1970Timestamp() - kThreeHours);

@@ -189,11 +189,7 @@ GridLayout& AddPage(Node& column, const char* name, const char* gridName, Ref<No
 void BuildPopPanel(Node& root) {
   Put(root, Fill());
   auto& pop = root.Add<PopPanel>();
-  pop.mask = AddCover(root, "mask", kBlack.WithAlpha(UIPopAnim::kMaskAlpha));
-  Node& page = AddBox(root, "container", Fill());
-  pop.container = page;
-  pop.block = AddBox(root, "block", Fill()).Add<Empty4Raycast>();
-  pop.block->SetActive(false);
+  Node& page = AddPopupPage(root, pop);
 
   // The header: the coins, the switch between levels and power, and the way out.
   Node& coin = AddPanel(page, "coin", At(kTop, -190, -66, 250, 76), "pill").GetNode();

@@ -28,11 +28,7 @@ void BuildGetCardPanel(Node& root) {
   auto& pop = root.Add<GetCardPanel>();
   pop.atlas.folder = kCards;
   pop.heroAtlas.folder = kCards;
-  pop.mask = AddCover(root, "mask", kBlack.WithAlpha(0));
-  Node& page = AddBox(root, "container", Fill());
-  pop.container = page;
-  pop.block = AddBox(root, "block", Fill()).Add<Empty4Raycast>();
-  pop.block->SetActive(false);
+  Node& page = AddPopupPage(root, pop, 0);
 
   AddHalo(page, kCardY);
   // The buttons come before the card, which passes over them while it is grown. Both stay above the home screen's
@@ -92,11 +88,7 @@ void BuildMallShowPanel(Node& root) {
   Put(root, Fill());
   auto& pop = root.Add<MallShowPanel>();
   pop.atlas.folder = kCards;
-  pop.mask = AddCover(root, "mask", kBlack.WithAlpha(0));
-  Node& page = AddBox(root, "container", Fill());
-  pop.container = page;
-  pop.block = AddBox(root, "block", Fill()).Add<Empty4Raycast>();
-  pop.block->SetActive(false);
+  Node& page = AddPopupPage(root, pop, 0);
   AddHalo(page, kPageY);
 
   Node& cards = AddBox(page, "cardBox", At(0, kPageY, 712, 380));

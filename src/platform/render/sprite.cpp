@@ -55,18 +55,23 @@ std::vector<Band> BandsOf(IVec2 size) {
   return bands;
 }
 
-/// The drawing with its root's size changed and its content moved and stretched, so that it shows just one band of
-/// the picture of `size` pixels. A group's transform is used rather than a view box, because gradients follow it.
+/// The drawing with its root's size and view taken away and its content moved and stretched, so that it shows just
+/// one band of the picture of `size` pixels. A group's transform is used rather than a view box, because gradients
+/// follow it.
 std::string BandOfDrawing(const std::string& svg, Vec2 native, IVec2 size, Band band) {
   const std::size_t root = svg.find("<svg");
   const std::size_t content = svg.find('>', root) + 1;
   const std::size_t end = svg.rfind("</svg>");
   if (root == std::string::npos || content == 0 || end == std::string::npos || end < content) return svg;
-  static const std::regex kSize(R"(\s(width|height)="[^"]*")");
-  const Vec2 stretch = Vec2(size) / native;
-  return svg.substr(0, root) + std::regex_replace(svg.substr(root, content - 1 - root), kSize, "") +
-         fmt::format(R"svg( width="{}" height="{}"><g transform="matrix({} 0 0 {} 0 {})">)svg", size.x, band.rows,
-                     stretch.x, stretch.y, -band.top) +
+  static const std::regex kView(R"(\s(width|height|viewBox|preserveAspectRatio)="[^"]*")");
+  const Vec4 view = RootAttribute(svg, "viewBox");
+  const Vec2 viewMin = view.z > 0 && view.w > 0 ? Vec2(view.x, view.y) : Vec2(0);
+  const Vec2 viewSize = view.z > 0 && view.w > 0 ? Vec2(view.z, view.w) : native;
+  const Vec2 stretch = Vec2(size) / viewSize;
+  const Vec2 shift = -viewMin * stretch - Vec2(0, static_cast<float>(band.top));
+  return svg.substr(0, root) + std::regex_replace(svg.substr(root, content - 1 - root), kView, "") +
+         fmt::format(R"svg( width="{}" height="{}"><g transform="matrix({} 0 0 {} {} {})">)svg", size.x, band.rows,
+                     stretch.x, stretch.y, shift.x, shift.y) +
          svg.substr(content, end - content) + "</g>" + svg.substr(end);
 }
 

@@ -102,10 +102,10 @@ TEST(SpriteGathering, MakesThePicturesThatWouldBeMadeOneByOne) {
 }
 
 // A large drawing is rasterised in bands side by side; put together they are the picture drawn in one piece: a
-// gradient over the whole, rays from its middle, sharp rims and strokes.
+// gradient over the whole, rays from its middle, sharp rims and strokes, and a drawing with a view box of its own.
 TEST(SpriteGathering, PutsALargeDrawingTogetherFromItsBandsWithoutASeam) {
-  for (const char* path :
-       {"Atlas/Wheel/page_bg", "Atlas/Common/victory_rays", "Atlas/Wheel/rim", "Atlas/Common/map_marsh"}) {
+  for (const char* path : {"Atlas/Wheel/page_bg", "Atlas/Common/victory_rays", "Atlas/Wheel/rim",
+                           "Atlas/Common/map_marsh", "Sprite/Title/emblem"}) {
     SCOPED_TRACE(path);
     const Pixels banded = Picture(path, true);
     const Pixels whole = Whole(path, banded.size);

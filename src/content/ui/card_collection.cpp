@@ -101,25 +101,21 @@ void BuildLock(Node& face, Vec2 size, bool byLevel, GridCardView& view) {
   view.newRed = AddIcon(face, "newRed", At(kTopRight, -10, -10, 36, 36), "red_dot").GetNode();
 }
 
-void BuildTroopCard(Node& root) {
+/// A card in the collection's grid, of troops or of commanders; a troop's lock opens with the player's level.
+template <class View>
+void BuildGridCard(Node& root, bool byLevel) {
   Put(root, At(0, 0, kGridCard.x, kGridCard.y));
-  auto& view = root.Add<TroopCard>();
+  auto& view = root.Add<View>();
   const CardFace face = BuildCardFace(root, view, kGridCard, {"Icon", "ColorBG", "ColorImg"});
   view.Icon = face.picture;
   view.ColorBG = face.background;
   view.ColorImg = face.levelFrame;
-  BuildLock(face.face, kGridCard, true, view);
+  BuildLock(face.face, kGridCard, byLevel, view);
 }
 
-void BuildHeroCard(Node& root) {
-  Put(root, At(0, 0, kGridCard.x, kGridCard.y));
-  auto& view = root.Add<HeroCard>();
-  const CardFace face = BuildCardFace(root, view, kGridCard, {"Icon", "ColorBG", "ColorImg"});
-  view.Icon = face.picture;
-  view.ColorBG = face.background;
-  view.ColorImg = face.levelFrame;
-  BuildLock(face.face, kGridCard, false, view);
-}
+void BuildTroopCard(Node& root) { BuildGridCard<TroopCard>(root, true); }
+
+void BuildHeroCard(Node& root) { BuildGridCard<HeroCard>(root, false); }
 
 /// A base card of the base tab, with its picture fixed here.
 void AddBaseCard(Node& grid, int cardId) {
@@ -195,11 +191,7 @@ void BuildPopPanel(Node& root) {
   Put(root, Fill());
   auto& pop = root.Add<PopPanel>();
   root.Add<HomeVeil>();
-  pop.mask = AddCover(root, "mask", kBlack.WithAlpha(UIPopAnim::kMaskAlpha));
-  Node& page = AddBox(root, "container", Fill());
-  pop.container = page;
-  pop.block = AddBox(root, "block", Fill()).Add<Empty4Raycast>();
-  pop.block->SetActive(false);
+  Node& page = AddPopupPage(root, pop);
 
   // The header: the coins, the switch between levels and power, and the way out.
   Node& coin = AddPanel(page, "coin", At(kTop, -190, -66, 250, 76), "pill").GetNode();

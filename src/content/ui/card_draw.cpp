@@ -31,11 +31,7 @@ void BuildGetCardPanel(Node& root) {
   auto& pop = root.Add<GetCardPanel>();
   pop.atlas.folder = kCards;
   pop.heroAtlas.folder = kCards;
-  pop.mask = AddCover(root, "mask", kBlack.WithAlpha(0));
-  Node& page = AddBox(root, "container", Fill());
-  pop.container = page;
-  pop.block = AddBox(root, "block", Fill()).Add<Empty4Raycast>();
-  pop.block->SetActive(false);
+  Node& page = AddPopupPage(root, pop, 0);
 
   AddHalo(page, kCardY);
   // The buttons come before the card, which passes over them while it is grown. Both stay above the home screen's
@@ -107,11 +103,7 @@ void BuildMallShowPanel(Node& root) {
   auto& pop = root.Add<MallShowPanel>();
   root.Add<HomeVeil>();
   pop.atlas.folder = kCards;
-  pop.mask = AddCover(root, "mask", kBlack.WithAlpha(0));
-  Node& page = AddBox(root, "container", Fill());
-  pop.container = page;
-  pop.block = AddBox(root, "block", Fill()).Add<Empty4Raycast>();
-  pop.block->SetActive(false);
+  Node& page = AddPopupPage(root, pop, 0);
   AddHalo(page, kPageY);
 
   Node& cards = AddBox(page, "cardBox", At(0, kPackY, 712, 790));

@@ -74,11 +74,7 @@ void BuildHeroPopup(Node& root) {
   Put(root, Fill());
   auto& pop = root.Add<HeroPopup>();
   pop.atlas.folder = "Atlas/Cards";
-  pop.mask = AddCover(root, "mask", kBlack.WithAlpha(0));
-  Node& page = AddBox(root, "container", Fill());
-  pop.container = page;
-  pop.block = AddBox(root, "block", Fill()).Add<Empty4Raycast>();
-  pop.block->SetActive(false);
+  Node& page = AddPopupPage(root, pop, 0);
 
   // The header: balances, the close button, the rarity, the name and the way to the description.
   Node& top = AddBox(page, "topBox", At(kTop, 0, -180, 750, 360));

@@ -39,11 +39,7 @@ void BuildTaskPop(Node& root) {
   Put(root, Fill());
   auto& pop = root.Add<TaskPopCtr>();
   root.Add<HomeVeil>();
-  pop.mask = AddCover(root, "mask", kBlack.WithAlpha(UIPopAnim::kMaskAlpha));
-  Node& page = AddBox(root, "container", Fill());
-  pop.container = page;
-  pop.block = AddBox(root, "block", Fill()).Add<Empty4Raycast>();
-  pop.block->SetActive(false);
+  Node& page = AddPopupPage(root, pop);
 
   // Every part hangs from the top, which a tall screen moves down clear of the notch.
   Node& header = AddBox(page, "header", At(kTop, 0, -66, 750, 100));

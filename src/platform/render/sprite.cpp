@@ -1,11 +1,13 @@
 #include "platform/render/sprite.h"
 
 #include <SDL_image.h>
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <atomic>
 #include <map>
 #include <optional>
+#include <regex>
 #include <sstream>
 #include <thread>
 
@@ -36,22 +38,61 @@ Vec4 RootAttribute(const std::string& svg, const std::string& name) {
   return numbers;
 }
 
-Pixels RasteriseSvg(const std::string& path, const std::string& svg, IVec2 size) {
-  SDL_RWops* stream = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
-  SDL_Surface* surface = IMG_LoadSizedSVG_RW(stream, size.x, size.y);
+/// Rows of a large picture are rasterised in bands of about so many pixels, side by side on the workers.
+constexpr int kBandPixels = 1 << 17;
+constexpr int kFewestBandRows = 32;
+
+/// The rows [top, top + rows) of a picture of `size` pixels.
+struct Band {
+  int top = 0;
+  int rows = 0;
+};
+
+std::vector<Band> BandsOf(IVec2 size) {
+  const int rows = std::max(kFewestBandRows, kBandPixels / std::max(size.x, 1));
+  std::vector<Band> bands;
+  for (int top = 0; top < size.y; top += rows) bands.push_back({top, std::min(rows, size.y - top)});
+  return bands;
+}
+
+/// The drawing with its root's size and view taken away and its content moved and stretched, so that it shows just
+/// one band of the picture of `size` pixels. A group's transform is used rather than a view box, because gradients
+/// follow it.
+std::string BandOfDrawing(const std::string& svg, Vec2 native, IVec2 size, Band band) {
+  const std::size_t root = svg.find("<svg");
+  const std::size_t content = svg.find('>', root) + 1;
+  const std::size_t end = svg.rfind("</svg>");
+  if (root == std::string::npos || content == 0 || end == std::string::npos || end < content) return svg;
+  static const std::regex kView(R"(\s(width|height|viewBox|preserveAspectRatio)="[^"]*")");
+  const Vec4 view = RootAttribute(svg, "viewBox");
+  const Vec2 viewMin = view.z > 0 && view.w > 0 ? Vec2(view.x, view.y) : Vec2(0);
+  const Vec2 viewSize = view.z > 0 && view.w > 0 ? Vec2(view.z, view.w) : native;
+  const Vec2 stretch = Vec2(size) / viewSize;
+  const Vec2 shift = -viewMin * stretch - Vec2(0, static_cast<float>(band.top));
+  return svg.substr(0, root) + std::regex_replace(svg.substr(root, content - 1 - root), kView, "") +
+         fmt::format(R"svg( width="{}" height="{}"><g transform="matrix({} 0 0 {} {} {})">)svg", size.x, band.rows,
+                     stretch.x, stretch.y, shift.x, shift.y) +
+         svg.substr(content, end - content) + "</g>" + svg.substr(end);
+}
+
+/// Rasterises one band of the drawing into its rows of `picture`, premultiplied.
+void RasteriseSvg(const std::string& path, const std::string& svg, Vec2 native, Band band, Pixels& picture) {
+  const std::string part = BandOfDrawing(svg, native, picture.size, band);
+  SDL_RWops* stream = SDL_RWFromConstMem(part.data(), static_cast<int>(part.size()));
+  SDL_Surface* surface = IMG_LoadSizedSVG_RW(stream, picture.size.x, band.rows);
   SDL_RWclose(stream);
   if (surface == nullptr) Fail("{}.svg: {}", path, SDL_GetError());
 
-  Pixels pixels = Pixels::Blank({surface->w, surface->h});
-  for (int y = 0; y < surface->h; ++y) {
+  const int width = std::min(surface->w, picture.size.x);
+  for (int y = 0; y < std::min(surface->h, band.rows); ++y) {
     const auto* rgba = static_cast<const std::uint8_t*>(surface->pixels) + std::ptrdiff_t{y} * surface->pitch;
-    for (int x = 0; x < surface->w; ++x, rgba += 4) {
+    std::uint32_t* row = &picture.At(0, band.top + y);
+    for (int x = 0; x < width; ++x, rgba += 4) {
       const std::uint32_t alpha = rgba[3];
-      pixels.At(x, y) = rgba[0] * alpha / 255 | rgba[1] * alpha / 255 << 8 | rgba[2] * alpha / 255 << 16 | alpha << 24;
+      row[x] = rgba[0] * alpha / 255 | rgba[1] * alpha / 255 << 8 | rgba[2] * alpha / 255 << 16 | alpha << 24;
     }
   }
   SDL_FreeSurface(surface);
-  return pixels;
 }
 
 /// More threads than this gain little over the pictures of one screen.
@@ -69,10 +110,23 @@ struct Sprite::Source {
   Vec4 border;
   std::map<int, Region> regions;  ///< by scale step
 
-  /// The picture at that size in pixels; a portrait's model may be given, loaded already.
-  Pixels Rasterise(IVec2 pixels, const Model* model) const {
-    if (!portrait) return RasteriseSvg(path, svg, pixels);
-    return model != nullptr ? RenderPortrait(*portrait, *model, pixels) : RenderPortrait(*portrait, pixels);
+  /// The parts of the picture at that size that can be made apart: a drawing's bands, or a portrait whole.
+  std::vector<Band> Parts(IVec2 pixels) const { return portrait ? std::vector<Band>{{0, pixels.y}} : BandsOf(pixels); }
+
+  /// Makes one part of the picture, whose pixels are allocated already; a portrait's model may be given, loaded.
+  void Rasterise(Band part, Pixels& picture, const Model* model) const {
+    if (!portrait) {
+      RasteriseSvg(path, svg, size, part, picture);
+    } else {
+      picture =
+          model != nullptr ? RenderPortrait(*portrait, *model, picture.size) : RenderPortrait(*portrait, picture.size);
+    }
+  }
+
+  Pixels Rasterise(IVec2 pixels) const {
+    Pixels picture = Pixels::Blank(pixels);
+    for (const Band part : Parts(pixels)) Rasterise(part, picture, nullptr);
+    return picture;
   }
 
   static std::unique_ptr<Source> Read(const std::string& path) {
@@ -131,7 +185,7 @@ Sprite::Region Sprite::Rasterised(float scale) const {
       if (!noted) gathering->wanted.push_back({source, step, size});
       return {};
     }
-    region = Atlas::Instance().Add(source->Rasterise(size, nullptr));
+    region = Atlas::Instance().Add(source->Rasterise(size));
   }
   return region;
 }
@@ -152,15 +206,26 @@ void Sprite::Gathering::Finish() {
   for (const Wanted& each : wanted) {
     models.push_back(each.source->portrait ? Model::Load(each.source->portrait->model) : nullptr);
   }
-  std::vector<std::optional<Pixels>> pictures(wanted.size());
-  std::vector<std::optional<std::string>> failures(wanted.size());
+  // A large drawing is split into bands, so that one picture does not keep the others waiting.
+  struct Task {
+    std::size_t picture;
+    Band part;
+  };
+  std::vector<Pixels> pictures;
+  std::vector<Task> tasks;
+  for (std::size_t i = 0; i < wanted.size(); ++i) {
+    pictures.push_back(Pixels::Blank(wanted[i].size));
+    for (const Band part : wanted[i].source->Parts(wanted[i].size)) tasks.push_back({i, part});
+  }
+  std::vector<std::optional<std::string>> failures(tasks.size());
   const std::size_t workers =
-      std::min<std::size_t>({wanted.size(), std::max(1U, std::thread::hardware_concurrency()), kMostWorkers});
+      std::min<std::size_t>({tasks.size(), std::max(1U, std::thread::hardware_concurrency()), kMostWorkers});
   std::atomic<std::size_t> next = 0;
   const auto work = [&] {
-    for (std::size_t i = next++; i < wanted.size(); i = next++) {
+    for (std::size_t i = next++; i < tasks.size(); i = next++) {
+      const std::size_t picture = tasks[i].picture;
       try {
-        pictures[i] = wanted[i].source->Rasterise(wanted[i].size, models[i].get());
+        wanted[picture].source->Rasterise(tasks[i].part, pictures[picture], models[picture].get());
       } catch (const Failure& failure) {
         failures[i] = failure.what();
       }
@@ -172,9 +237,11 @@ void Sprite::Gathering::Finish() {
     work();
   }
   // Into the atlas in the order they were met, so that its layout is the same at every run.
+  for (const std::optional<std::string>& failure : failures) {
+    if (failure) throw Failure(*failure);
+  }
   for (std::size_t i = 0; i < wanted.size(); ++i) {
-    if (failures[i]) throw Failure(*failures[i]);
-    wanted[i].source->regions[wanted[i].step] = Atlas::Instance().Add(*pictures[i]);
+    wanted[i].source->regions[wanted[i].step] = Atlas::Instance().Add(pictures[i]);
   }
   wanted.clear();
 }

@@ -7,9 +7,11 @@ UiMesh::UiMesh(DrawList& list, const FlatStyle& style, const Projection& project
   SetColor(kWhite);
 }
 
-void UiMesh::SetColor(Color value, bool additive) {
+void UiMesh::SetColor(Color value, bool additive) { packedColor = Pack(value, additive); }
+
+std::uint32_t UiMesh::Pack(Color value, bool additive) const {
   const Color shown = value * tint;
-  packedColor = Color{shown.r * shown.a, shown.g * shown.a, shown.b * shown.a, additive ? 0 : shown.a}.Packed();
+  return Color{shown.r * shown.a, shown.g * shown.a, shown.b * shown.a, additive ? 0 : shown.a}.Packed();
 }
 
 void UiMesh::AddTriangle(const std::array<Corner, 3>& corners) {
@@ -22,6 +24,19 @@ void UiMesh::AddTriangle(const std::array<Corner, 3>& corners) {
 void UiMesh::AddQuad(const Area& area, const Area& uv) {
   if (area.max.x <= area.min.x || area.max.y <= area.min.y) return;
   AddCorners({Vec2(area.min.x, area.max.y), area.max, Vec2(area.max.x, area.min.y), area.min}, uv);
+}
+
+void UiMesh::AddShade(const Area& area, Color top, Color bottom) {
+  if (area.max.x <= area.min.x || area.max.y <= area.min.y) return;
+  const std::uint32_t upper = Pack(top, false);
+  const std::uint32_t lower = Pack(bottom, false);
+  const auto vertex = [this](Vec2 position, std::uint32_t color) {
+    return FlatVertex{projection.ToScreen(position), Vec2(0.5F), color};
+  };
+  const FlatVertex upperLeft = vertex({area.min.x, area.max.y}, upper);
+  const FlatVertex lowerRight = vertex({area.max.x, area.min.y}, lower);
+  list.AddTriangles(style, std::array{upperLeft, vertex(area.max, upper), lowerRight});
+  list.AddTriangles(style, std::array{upperLeft, lowerRight, vertex(area.min, lower)});
 }
 
 void UiMesh::AddCorners(const std::array<Vec2, 4>& clockwiseFromUpperLeft, const Area& uv) {

@@ -29,9 +29,13 @@ class UiMesh {
   void AddTriangle(const std::array<Corner, 3>& corners);
   /// `uv.min` goes to the upper left corner.
   void AddQuad(const Area& area, const Area& uv);
+  /// A quad whose colour runs from `top` along its upper edge to `bottom` along its lower one, each multiplied by the
+  /// tint; meant to go without a picture.
+  void AddShade(const Area& area, Color top, Color bottom);
 
  private:
   void AddCorners(const std::array<Vec2, 4>& clockwiseFromUpperLeft, const Area& uv);
+  std::uint32_t Pack(Color value, bool additive) const;
 
   DrawList& list;
   FlatStyle style;

@@ -1,6 +1,7 @@
 #include "platform/host/window.h"
 #include "platform/render/renderer.h"
 #include "platform/ui/controls/input_field.h"
+#include "platform/ui/gradient.h"
 #include "platform/ui/mask.h"
 #include "platform/ui/ui_particles.h"
 #include "support/ui_test.h"
@@ -54,6 +55,30 @@ TEST_F(UiDrawingTest, ARadialFillRunsClockwiseFromTheTop) {
   const Pixels picture = Picture();
   EXPECT_TRUE(IsLit(picture, 50, 50) && IsLit(picture, 50, -50));
   EXPECT_FALSE(IsLit(picture, -50, 50) || IsLit(picture, -50, -50));
+}
+
+// The blend runs from the top down between the stops in plain colours, as a drawing's gradient does, and then shows
+// over black premultiplied.
+TEST_F(UiDrawingTest, AGradientBlendsItsStopsDownItsRectangle) {
+  constexpr float kSide = 200;
+  const Gradient::Stop top{0.25F, Color{1, 0, 0, 0}};
+  const Gradient::Stop middle{0.5F, Color{0, 1, 0, 1}};
+  const Gradient::Stop bottom{1, Color{0, 0, 1, 0.5F}};
+  Add<Gradient>(canvas, kSide).stops = {top, middle, bottom};
+  const Pixels picture = Picture();
+  const int topRow = picture.size.y / 2 - static_cast<int>(kSide / 2);
+  for (const int row : {20, 60, 90, 120, 160, 190}) {
+    SCOPED_TRACE(row);
+    const float down = (static_cast<float>(row) + 0.5F) / kSide;  // at the pixel's middle
+    const auto& [from, to] = down < middle.offset ? std::pair(top, middle) : std::pair(middle, bottom);
+    const Color plain =
+        Lerp(from.color, to.color, std::clamp((down - from.offset) / (to.offset - from.offset), 0.F, 1.F));
+    const std::uint32_t shown = picture.At(picture.size.x / 2, topRow + row);
+    for (int channel = 0; channel < 3; ++channel) {
+      const float expected = (channel == 0 ? plain.r : channel == 1 ? plain.g : plain.b) * plain.a * 255;
+      EXPECT_NEAR(static_cast<float>(shown >> (8 * channel) & 0xff), expected, 3) << "channel " << channel;
+    }
+  }
 }
 
 TEST_F(UiDrawingTest, ABurstFliesOutAndLeavesNothing) {

@@ -110,6 +110,15 @@ ScrollView& AddScrollView(Node& parent, std::string name, const Place& place, fl
   return scroll;
 }
 
+Node& AddPopupPage(Node& root, PopupBase& popup, float maskAlpha) {
+  popup.mask = AddCover(root, "mask", kBlack.WithAlpha(maskAlpha));
+  Node& page = AddBox(root, "container", Fill());
+  popup.container = page;
+  popup.block = AddBox(root, "block", Fill()).Add<Empty4Raycast>();
+  popup.block->SetActive(false);
+  return page;
+}
+
 PopupFrame AddPopup(PopupBase& popup, Vec2 size, std::string titleKey, std::string closeName) {
   Node& root = Put(popup.GetNode(), Fill());
   popup.mask = AddCover(root, "mask", kBlack.WithAlpha(UIPopAnim::kMaskAlpha));

@@ -60,6 +60,9 @@ struct PopupFrame {
   Text& title;
   Button& close;
 };
+/// Lays a pop-up over the whole screen: its dimming mask, which starts at `maskAlpha`, a container as large for its
+/// page, and the block that holds touches while it moves. Sets them on the component, and gives the container.
+Node& AddPopupPage(Node& root, PopupBase& popup, float maskAlpha = UIPopAnim::kMaskAlpha);
 /// Makes a pop-up of the component's node, and sets the component's mask, container and block.
 PopupFrame AddPopup(PopupBase& popup, Vec2 size, std::string titleKey, std::string closeName = "CloseBtn");
 

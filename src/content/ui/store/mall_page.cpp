@@ -5,6 +5,7 @@
 #include "content/ui/store/store_sections.h"
 #include "platform/scene/rect.h"
 #include "platform/scene/template.h"
+#include "platform/ui/gradient.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/scroll_view.h"
 #include "store/mall/store_ui.h"
@@ -15,6 +16,9 @@ namespace {
 using store::kSectionGap;
 
 constexpr Color kBackdrop = Color::Hex(0x16223d);
+/// Darkens the backdrop towards the bottom of the page.
+constexpr Color kShadeTop = Color::Hex(0x1a2a4d, 0);
+constexpr Color kShadeBottom = Color::Hex(0x0b1222, 0.55F);
 constexpr float kBarHeight = 150;
 constexpr float kNotchMask = 80;
 
@@ -46,7 +50,7 @@ void BuildMallPage(Node& root) {
   auto& page = root.Add<StoreUI>();
   page.atlas.folder = "Atlas/Common";
   page.BG = AddCover(root, "BG", kBackdrop).GetNode();
-  AddPanel(root, "pattern", Fill(), "Atlas/Store/backdrop");
+  AddBox(root, "pattern", Fill()).Add<Gradient>().stops = {{0, kShadeTop}, {1, kShadeBottom}};
 
   ScrollView& scroll = AddScrollView(root, "scroll", Fill(0, kBarHeight, 0, 0), kSectionGap);
   page.scroll = scroll;

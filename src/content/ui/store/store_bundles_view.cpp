@@ -43,32 +43,46 @@ PriceButton AddVideoButton(Node& tile, std::string name, std::string label, Hue 
   return AddPriceButton(tile, std::move(name), At(kRightSide, -96, -40, 168, 92), hue, "video", std::move(label));
 }
 
+/// A bundle of gems, coins and a card that videos pay for, on a row of its own. Its parts are named from `stem`.
+struct VideoBundle {
+  Node& row;
+  Text& gems;
+  Text& coins;
+  Text& card;
+  PriceButton buy;
+};
+
+VideoBundle AddVideoBundle(Node& group, const std::string& stem, const std::string& picture,
+                           const std::string& titleKey, const char* cardIcon) {
+  Node& row = AddRow(group, stem + "Pack");
+  const WideBundle pack = AddWideBundle(row, stem + "Tile", Fill(), picture, titleKey);
+  Text& gems = AddAmount(pack.holds, stem + "DiamCountText", At(kTopLeft, 90, -30, 180, 52), "gem");
+  Text& coins = AddAmount(pack.holds, stem + "CoinCountText", At(kTopLeft, 90, -92, 180, 52), "goldcoin");
+  Text& card = AddAmount(pack.holds, stem + "CardText", At(kTopLeft, 130, -156, 260, 52), cardIcon);
+  return {row, gems, coins, card, AddVideoButton(pack.tile, stem + "PackBtn", stem + "PackCostText")};
+}
+
 void BuildBeginner(Node& group, StoreUI& page, MallPackBox& box) {
-  Node& row = AddRow(group, "beginPack");
-  box.beginPack = row;
-  const WideBundle pack = AddWideBundle(row, "beginTile", Fill(), "pack_beginner", "ui_store_beginnerpack_title");
-  page.beginDiamCountText = AddAmount(pack.holds, "beginDiamCountText", At(kTopLeft, 90, -30, 180, 52), "gem");
-  page.beginCoinCountText = AddAmount(pack.holds, "beginCoinCountText", At(kTopLeft, 90, -92, 180, 52), "goldcoin");
-  page.beginCardText = AddAmount(pack.holds, "beginCardText", At(kTopLeft, 130, -156, 260, 52), "card_pack");
-  PriceButton buy = AddVideoButton(pack.tile, "beginPackBtn", "beginPackCostText");
-  page.beginPackBtn = buy.button;
-  page.beginPackCostText = buy.label;
+  const VideoBundle pack = AddVideoBundle(group, "begin", "pack_beginner", "ui_store_beginnerpack_title", "card_pack");
+  box.beginPack = pack.row;
+  page.beginDiamCountText = pack.gems;
+  page.beginCoinCountText = pack.coins;
+  page.beginCardText = pack.card;
+  page.beginPackBtn = pack.buy.button;
+  page.beginPackCostText = pack.buy.label;
   page.beginDiamCount = kBeginnerGems;
   page.beginCoinCount = kBeginnerCoins;
 }
 
 void BuildCommander(Node& group, StoreUI& page, MallPackBox& box) {
-  Node& row = AddRow(group, "commanderPack");
-  box.commanderPack = row;
-  const WideBundle pack = AddWideBundle(row, "commanderTile", Fill(), "pack_commander", "ui_store_commanderpack_title");
-  page.commanderDiamCountText = AddAmount(pack.holds, "commanderDiamCountText", At(kTopLeft, 90, -30, 180, 52), "gem");
-  page.commanderCoinCountText =
-      AddAmount(pack.holds, "commanderCoinCountText", At(kTopLeft, 90, -92, 180, 52), "goldcoin");
-  page.commanderCardText =
-      AddAmount(pack.holds, "commanderCardText", At(kTopLeft, 130, -156, 260, 52), "commander_card");
-  PriceButton buy = AddVideoButton(pack.tile, "commanderPackBtn", "commanderPackCostText");
-  page.commanderPackBtn = buy.button;
-  page.commanderPackCostText = buy.label;
+  const VideoBundle pack =
+      AddVideoBundle(group, "commander", "pack_commander", "ui_store_commanderpack_title", "commander_card");
+  box.commanderPack = pack.row;
+  page.commanderDiamCountText = pack.gems;
+  page.commanderCoinCountText = pack.coins;
+  page.commanderCardText = pack.card;
+  page.commanderPackBtn = pack.buy.button;
+  page.commanderPackCostText = pack.buy.label;
   page.commanderDiamCount = kCommanderGems;
   page.commanderCoinCount = kCommanderCoins;
 }

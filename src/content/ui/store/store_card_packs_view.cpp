@@ -39,6 +39,26 @@ void AddOdds(Node& panel, StoreOdds::Pack pack, const std::string& stem, Ref<Tex
   }
 }
 
+/// A card pack bought with gems: its tile and its price.
+struct CardPack {
+  Node& tile;
+  PriceButton buy;
+};
+
+CardPack AddCardPack(Node& cells, std::string name, const std::string& picture, const std::string& titleKey,
+                     std::string buttonName, std::string costName) {
+  Node& tile = AddPackTile(cells, std::move(name), picture, titleKey);
+  return {tile, AddPriceButton(tile, std::move(buttonName), BuyPlace(), Hue::Amber, "gem", std::move(costName))};
+}
+
+/// The "i" in a pack's corner and the panel with the chances of its rarities, whose labels are named from `stem`.
+Tip AddOddsTip(Node& tile, std::string buttonName, std::string panelName, StoreOdds::Pack pack, const std::string& stem,
+               Ref<Text> (&odds)[4]) {
+  const Tip tip = AddTip(tile, std::move(buttonName), std::move(panelName), "ui_store_tips_odds");
+  AddOdds(tip.panel, pack, stem, odds);
+  return tip;
+}
+
 }  // namespace
 
 void BuildCardPacks(Node& column, StoreUI& page) {
@@ -66,46 +86,44 @@ void BuildCardPacks(Node& column, StoreUI& page) {
   page.freeCardPackTimeBtn = wait;
   page.freeCardPackTimeText = AddLabel(wait, "freeCardPackTimeText", Fill(14, 6, 14, 16), {.size = 28});
   page.freeCardRed = AddIcon(free, "freeCardRed", At(kTopRight, -14, -14, 40, 40), "red_dot").GetNode();
-  const Tip freeTip = AddTip(free, "freeCardPackTipsBtn", "freeCardPackTips", "ui_store_tips_odds");
+  const Tip freeTip = AddOddsTip(free, "freeCardPackTipsBtn", "freeCardPackTips", StoreOdds::Pack::Free,
+                                 "buyCardsOneTipsStr", page.buyCardsOneTipsStr);
   page.freeCardPackTipsBtn = freeTip.button;
   page.freeCardPackTips = freeTip.panel;
-  AddOdds(freeTip.panel, StoreOdds::Pack::Free, "buyCardsOneTipsStr", page.buyCardsOneTipsStr);
 
   // For gems: free the first time, or by video when the gems fall short.
-  Node& gems = AddPackTile(cells, "normalCard", "cards_gem", "ui_store_gemcardpack_title");
-  PriceButton gemBuy =
-      AddPriceButton(gems, "normalCardPackBtn", BuyPlace(), Hue::Amber, "gem", "normalCardPackCostText");
-  page.normalCardPackBtn = gemBuy.button;
-  page.normalCardPackCostText = gemBuy.label;
+  const CardPack gems = AddCardPack(cells, "normalCard", "cards_gem", "ui_store_gemcardpack_title", "normalCardPackBtn",
+                                    "normalCardPackCostText");
+  page.normalCardPackBtn = gems.buy.button;
+  page.normalCardPackCostText = gems.buy.label;
   PriceButton gemVideo =
-      AddPriceButton(gems, "normalCardFreeBtn", BuyPlace(), Hue::Blue, "video", "normalCardFreeText");
+      AddPriceButton(gems.tile, "normalCardFreeBtn", BuyPlace(), Hue::Blue, "video", "normalCardFreeText");
   gemVideo.label.GetNode().Add<LocalizationText>().id = "general_free";
   page.normalCardFreeBtn = gemVideo.button;
-  const Tip gemTip = AddTip(gems, "normalCardPackTipsBtn", "normalCardPackTips", "ui_store_tips_odds");
+  const Tip gemTip = AddOddsTip(gems.tile, "normalCardPackTipsBtn", "normalCardPackTips", StoreOdds::Pack::Gem,
+                                "buyCardsTwoTipsStr", page.buyCardsTwoTipsStr);
   page.normalCardPackTipsBtn = gemTip.button;
   page.normalCardPackTips = gemTip.panel;
-  AddOdds(gemTip.panel, StoreOdds::Pack::Gem, "buyCardsTwoTipsStr", page.buyCardsTwoTipsStr);
   page.normalCardPackCost = kGemCardPack;
 
-  Node& heroes = AddPackTile(cells, "heroCard", "cards_commander", "ui_store_commandercardpack_title");
-  PriceButton heroBuy =
-      AddPriceButton(heroes, "heroCardPackBtn", BuyPlace(), Hue::Amber, "gem", "heroCardPackCostText");
-  page.heroCardPackBtn = heroBuy.button;
-  page.heroCardPackCostText = heroBuy.label;
-  const Tip heroTip = AddTip(heroes, "commanderCardPackTipsBtn", "commanderCardPackTips", "ui_store_tips_odds");
+  const CardPack heroes = AddCardPack(cells, "heroCard", "cards_commander", "ui_store_commandercardpack_title",
+                                      "heroCardPackBtn", "heroCardPackCostText");
+  page.heroCardPackBtn = heroes.buy.button;
+  page.heroCardPackCostText = heroes.buy.label;
+  const Tip heroTip = AddOddsTip(heroes.tile, "commanderCardPackTipsBtn", "commanderCardPackTips",
+                                 StoreOdds::Pack::Commander, "buyCardsThreeTipsStr", page.buyCardsThreeTipsStr);
   page.commanderCardPackTipsBtn = heroTip.button;
   page.commanderCardPackTips = heroTip.panel;
-  AddOdds(heroTip.panel, StoreOdds::Pack::Commander, "buyCardsThreeTipsStr", page.buyCardsThreeTipsStr);
   page.heroCardPackCost = kCommanderCardPack;
 
-  Node& ten = AddPackTile(cells, "maxCard", "cards_ten", "ui_store_tencardpack_title");
-  PriceButton tenBuy = AddPriceButton(ten, "maxCardPackBtn", BuyPlace(), Hue::Amber, "gem", "maxCardPackCostText");
-  page.maxCardPackBtn = tenBuy.button;
-  page.maxCardPackCostText = tenBuy.label;
-  const Tip tenTip = AddTip(ten, "maxCardPackTipsBtn", "maxCardPackTips", "ui_store_tips_odds");
+  const CardPack ten =
+      AddCardPack(cells, "maxCard", "cards_ten", "ui_store_tencardpack_title", "maxCardPackBtn", "maxCardPackCostText");
+  page.maxCardPackBtn = ten.buy.button;
+  page.maxCardPackCostText = ten.buy.label;
+  const Tip tenTip = AddOddsTip(ten.tile, "maxCardPackTipsBtn", "maxCardPackTips", StoreOdds::Pack::Ten,
+                                "buyCardsTenTipsStr", page.buyCardsTenTipsStr);
   page.maxCardPackTipsBtn = tenTip.button;
   page.maxCardPackTips = tenTip.panel;
-  AddOdds(tenTip.panel, StoreOdds::Pack::Ten, "buyCardsTenTipsStr", page.buyCardsTenTipsStr);
   page.maxCardPackCost = kTenCardPack;
 }
 

@@ -43,6 +43,32 @@ CurrencyTile AddCurrencyTile(Node& row, std::string name, float height, const st
 
 Place ButtonPlace() { return At(kBottom, 0, 56, kTileWidth - 30, 84); }
 
+/// The names that the page and its players find a gem pack's parts by.
+struct GemPackNames {
+  const char* tile;
+  const char* amount;
+  const char* bonus;
+  const char* button;
+  const char* cost;
+};
+
+/// A gem pack bought with money: its tile, the badge of the bonus that a first purchase brings, and its price.
+struct GemPack {
+  Text& amount;
+  Node& bonus;
+  Text& bonusText;
+  PriceButton buy;
+};
+
+GemPack AddGemPack(Node& row, float height, const GemPackNames& names, const std::string& picture,
+                   const std::string& titleKey) {
+  const CurrencyTile tile = AddCurrencyTile(row, names.tile, height, picture, titleKey, "gem", names.amount);
+  Text* bonusText = nullptr;
+  Node& bonus = AddBonusBadge(tile.tile, names.bonus, At(kTopRight, -44, -100, kBadge.x, kBadge.y), &bonusText);
+  const PriceButton buy = AddPriceButton(tile.tile, names.button, ButtonPlace(), Hue::Green, "", names.cost);
+  return {tile.amount, bonus, *bonusText, buy};
+}
+
 }  // namespace
 
 void BuildGemPacks(Node& column, StoreUI& page) {
@@ -65,28 +91,24 @@ void BuildGemPacks(Node& column, StoreUI& page) {
   page.freeDiamPackTimeText = AddLabel(wait, "freeDiamPackTimeText", Fill(14, 6, 14, 16), {.size = 28});
   page.freeDiamRed = AddIcon(free.tile, "freeDiamRed", At(kTopRight, -14, -14, 40, 40), "red_dot").GetNode();
 
-  CurrencyTile small =
-      AddCurrencyTile(row, "minDiam", kRow, "gems_small", "ui_store_gems_small", "gem", "minDiamCountText");
+  const GemPack small =
+      AddGemPack(row, kRow, {"minDiam", "minDiamCountText", "extraMinDiam", "minDiamBtn", "minDiamCostText"},
+                 "gems_small", "ui_store_gems_small");
   page.minDiamCountText = small.amount;
-  Text* smallBonus = nullptr;
-  page.extraMinDiam =
-      AddBonusBadge(small.tile, "extraMinDiam", At(kTopRight, -44, -100, kBadge.x, kBadge.y), &smallBonus);
-  page.minDiamExtraText = *smallBonus;
-  PriceButton smallBuy = AddPriceButton(small.tile, "minDiamBtn", ButtonPlace(), Hue::Green, "", "minDiamCostText");
-  page.minDiamBtn = smallBuy.button;
-  page.minDiamCostText = smallBuy.label;
+  page.extraMinDiam = small.bonus;
+  page.minDiamExtraText = small.bonusText;
+  page.minDiamBtn = small.buy.button;
+  page.minDiamCostText = small.buy.label;
   page.minDiamCount = kSmallGems;
 
-  CurrencyTile large =
-      AddCurrencyTile(row, "maxDiam", kRow, "gems_large", "ui_store_gems_large", "gem", "maxDiamCountText");
+  const GemPack large =
+      AddGemPack(row, kRow, {"maxDiam", "maxDiamCountText", "extraMaxDiam", "maxDiamBtn", "maxDiamCostText"},
+                 "gems_large", "ui_store_gems_large");
   page.maxDiamCountText = large.amount;
-  Text* largeBonus = nullptr;
-  page.extraMaxDiam =
-      AddBonusBadge(large.tile, "extraMaxDiam", At(kTopRight, -44, -100, kBadge.x, kBadge.y), &largeBonus);
-  page.maxDiamExtraText = *largeBonus;
-  PriceButton largeBuy = AddPriceButton(large.tile, "maxDiamBtn", ButtonPlace(), Hue::Green, "", "maxDiamCostText");
-  page.maxDiamBtn = largeBuy.button;
-  page.maxDiamCostText = largeBuy.label;
+  page.extraMaxDiam = large.bonus;
+  page.maxDiamExtraText = large.bonusText;
+  page.maxDiamBtn = large.buy.button;
+  page.maxDiamCostText = large.buy.label;
   page.maxDiamCount = kLargeGems;
 
   // The pouch, which videos pay for and which grows with each one, has a row of its own.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <functional>
 #include <string>
 
@@ -535,6 +536,11 @@ TEST_F(CardPopupTest, EachKindOfCardShowsItsOwnStats) {
     }
     if (each.attack) {
       EXPECT_EQ(pop.speedText->text, fmt::format("{:.1f}", 1 / row.CardAtkSpd));
+      // The third stat stands alone in the middle of its row, below the other two.
+      const float middle = pop.normalPanel->Position().x;
+      const float column = std::abs(pop.atkPanel->Position().x - middle);
+      EXPECT_LT(std::abs(pop.speedPanel->Position().x - middle), column / 10);
+      EXPECT_LT(pop.speedPanel->Position().y, pop.atkPanel->Position().y);
     }
     pop.CloseClick();
     driver.Frames(2);

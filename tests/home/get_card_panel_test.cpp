@@ -15,6 +15,7 @@
 #include "platform/scene/rect.h"
 #include "platform/scene/template.h"
 #include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "support/play_test.h"
@@ -226,6 +227,26 @@ TEST_F(GetCardPanelTest, ADrawSavesTheCardAndAVideoOneMoreCopy) {
   driver.GetGame().GetPublisher().videoMode = LocalPublisher::VideoMode::None;
   Reveal(Type::Buy, true, tank);
   EXPECT_FALSE(pop->freeMoreBtn->IsActive());
+}
+
+TEST_F(GetCardPanelTest, ItsButtonsComeInOnceTheCardLiesFaceUp) {
+  GuideData::GuideOver();
+  const CardVO tank = *CardModel::Instance().GetCardById(1008);
+  Open(Type::Buy, true, tank);
+  const auto shown = [](const Ref<Button>& button) { return button->GetNode().Require<CanvasGroup>().Alpha(); };
+  driver.Wait(kMidReveal);
+  EXPECT_EQ(shown(pop->closeBtn), 0);
+  EXPECT_EQ(shown(pop->freeMoreBtn), 0);
+  driver.Wait(kRevealSeconds);
+  EXPECT_EQ(shown(pop->closeBtn), 1);
+  EXPECT_EQ(shown(pop->freeMoreBtn), 1);
+
+  // The copy that a video adds is revealed again, and the button keeps out of its way once more.
+  pop->MoreFreeClick();
+  driver.Wait(kMidReveal);
+  EXPECT_LT(shown(pop->closeBtn), 0.5F);
+  driver.Wait(kRevealSeconds);
+  EXPECT_EQ(shown(pop->closeBtn), 1);
 }
 
 TEST_F(GetCardPanelTest, ThePrimeCrateShowsThreeDrawsAndRefreshesOnTheThirdClose) {

@@ -264,6 +264,22 @@ TEST_F(LuckyWheelTest, TheDaysRowsAreLaidRoundTheWheelInItsOrder) {
   }
 }
 
+TEST_F(LuckyWheelTest, NoPrizeReadsUpsideDownWhereverTheWheelStands) {
+  LuckySpinPanel& wheel = Open();
+  Node& disc = wheel.luckySpin->GetNode();
+  // At each slice, where the wheel comes to rest, and half-way between, where it only passes.
+  for (int step = 0; step < 24; ++step) {
+    const float angle = 15.F * static_cast<float>(step);
+    SCOPED_TRACE(angle);
+    disc.SetLocalAngles({0, 0, angle});
+    driver.Frames(1);
+    for (const Ref<LuckySpinItem>& item : wheel.spinObjs) {
+      EXPECT_GT(item->icon->GetNode().Up().y, -0.2F);
+      EXPECT_GT(item->numText->GetNode().Up().y, -0.2F);
+    }
+  }
+}
+
 TEST_F(LuckyWheelTest, TheWheelStopsWithTheDrawnSliceUnderThePointer) {
   LuckySpinPanel& wheel = Open();
   LuckySpin& spin = *wheel.luckySpin;

@@ -21,6 +21,9 @@ constexpr int kRows = BattlePassData::kTopLevel;
 constexpr float kHalfX = 205;
 constexpr Vec2 kSlot{250, 176};
 constexpr float kNode = 92;
+/// The experience video's button, narrower than the gap of 2 × kHalfX − kSlot.x between a row's halves.
+constexpr Vec2 kExpButton{148, 64};
+constexpr float kTouch = 88;
 constexpr Color kGold = Color::Hex(0xffd23f);
 constexpr Color kMuted = Color::Hex(0xb9c6e4);
 constexpr Color kMint = Color::Hex(0x8fe39a);
@@ -221,13 +224,17 @@ void BuildList(Node& body, BattlePassPanel& panel) {
     BuildRow(row);
   }
 
-  Node& box = AddBox(content, "getExpBox", At(kTop, 0, -kRow - BattlePassPanel::kExpBoxBelow, 216, 64));
+  // In the gap between a row's two halves, over the track, so that it leaves their corner badges in sight; the video
+  // badge rides on its top corner like the video half's. It takes touches a finger's height, above and below its face.
+  Node& box = AddBox(content, "getExpBox", At(kTop, 0, -kRow - BattlePassPanel::kExpBoxBelow, kExpButton.x, kTouch));
   panel.getExpBox = box;
   Button& get = AddIconButton(box, "getExpBtn", Fill(), "button_blue");
+  get.GetNode().Require<Image>().color = kClear;
   panel.getExpBtn = get;
-  AddIcon(get.GetNode(), "video", At(kLeftSide, 34, 3, 46, 37), "video_badge");
-  AddCaption(get.GetNode(), "Text", Fill(58, 4, 10, 12), "ui_pass_getexp", {.size = 28});
-  Pulse(get.GetNode(), 1.05F);
+  Node& face = AddPanel(get.GetNode(), "face", At(0, 0, kExpButton.x, kExpButton.y), "button_blue").GetNode();
+  AddCaption(face, "Text", Fill(10, 6, 10, 14), "ui_pass_getexp", {.size = 28});
+  AddIcon(face, "video", At(kTopLeft, 4, -2, 40, 32), "video_badge");
+  Pulse(face, 1.05F);
 }
 
 /// A help panel over the page, with its words and the close button.

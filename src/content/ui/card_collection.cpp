@@ -71,12 +71,12 @@ CardFace BuildCardFace(Node& root, CardView& view, Vec2 size, const FaceNames& n
       AddIcon(level, "PowerIcon", At(kLeftSide, 16 * scale, 1, 30 * scale, 30 * scale), "Texture/hero_power").GetNode();
   view.PowerText = AddLabel(level, "PowerText", Fill(28 * scale, 2, 6, 6), {.size = kFaceTextSize, .color = kGold});
 
-  Node& frame = AddPanel(face, "Frame", At(kBottom, 0, 22 * scale, size.x - 12 * scale, kBarHeight), "pill").GetNode();
+  Node& frame = AddPanel(face, "Frame", At(kBottom, 0, 22 * scale, size.x - 6 * scale, kBarHeight), "pill").GetNode();
   view.Frame = frame;
   view.FrameValue = AddPanel(frame, "FrameValue", Fill(4), "Texture/frameM");
   view.FrameValue->fill = Image::Fill::FromLeft;
   // Over the whole bar: the count is short enough to clear the arrow, and "max level" needs all of the width.
-  view.FrameText = AddLabel(frame, "FrameText", Fill(4, 1, 4, 4), {.size = 22});
+  view.FrameText = AddLabel(frame, "FrameText", Fill(2, 1, 2, 4), {.size = 22});
   view.FrameArrow =
       AddIcon(frame, "FrameArrow", At(kLeftSide, 6 * scale, 0, 30 * scale, 36 * scale), "Texture/unlevelup");
   return {picture, background, levelFrame, face};

@@ -4,11 +4,13 @@
 
 #include "content/ui/home_veil.h"
 #include "content/ui/kit/kit.h"
+#include "content/ui/rest_fade.h"
 #include "core/localization/localization_text.h"
 #include "home/draws/card_flip.h"
 #include "home/draws/get_card_panel.h"
 #include "home/draws/mall_show_panel.h"
 #include "platform/scene/template.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/ui_clip.h"
 
 namespace ink::content {
@@ -16,10 +18,11 @@ namespace {
 
 constexpr const char* kCards = "Atlas/Cards";
 constexpr float kRaysTurn = 24;  ///< seconds for the light behind the card to turn once
-/// The card at its own size, and where it stands above the screen's middle.
+/// The card at its own size, and where it stands above the screen's middle: low enough and small enough that at twice
+/// its size, as it springs up, its banner still clears the top of a 16:9 screen (667 above the middle).
 constexpr Vec2 kCardSize{320, 430};
-constexpr float kCardY = 110;
-constexpr float kCardScale = 1.12F;
+constexpr float kCardY = 70;
+constexpr float kCardScale = 1.06F;
 /// Where the pack's cards and the items stand above the screen's middle.
 constexpr float kPageY = 60;
 constexpr int kPackSlots = 10;
@@ -34,16 +37,19 @@ void BuildGetCardPanel(Node& root) {
   Node& page = AddPopupPage(root, pop, 0);
 
   AddHalo(page, kCardY);
-  // The buttons come before the card, which passes over them while it is grown. Both stay above the home screen's
-  // bottom bar (its battle button comes up to 456 below the middle), which would otherwise show under the dimming.
+  const CardReveal card = AddCardReveal(page, kCardY);
+  // The buttons lie over the burst, which would otherwise wash them out, and under the card, which passes over them
+  // while it is grown. Both stay above the home screen's bottom bar (its battle button comes up to 456 below the
+  // middle), which would otherwise show under the dimming.
   pop.closeBtn = AddButton(page, "closeBtn", At(0, -275, 300, 112), Hue::Green, "result_claim");
   pop.closeCaption = pop.closeBtn->GetNode().Find("Text")->Require<LocalizationText>();
   Button& more = AddButton(page, "freeMoreBtn", At(0, -400, 340, 104), Hue::Blue, "");
   AddIcon(more.GetNode(), "videoIcon", At(kLeftSide, 52, 6, 64, 64), "video");
   AddCaption(more.GetNode(), "Text", Fill(90, 10, 18, 20), "ui_draw_one_more", {.size = 34});
   pop.freeMoreBtn = more;
-
-  const CardReveal card = AddCardReveal(page, kCardY);
+  card.image.GetNode().Parent()->MoveLast();
+  FadeInAtRest(pop.closeBtn->GetNode(), card.image.GetNode());
+  FadeInAtRest(more.GetNode(), card.image.GetNode());
   pop.StarBox = card.starBox;
   pop.image = card.image;
   pop.icon = card.icon;
@@ -130,9 +136,16 @@ void BuildMallShowPanel(Node& root) {
   items.SetActive(false);
 
   pop.closeBtn = AddButton(page, "closeBtn", At(0, -390, 300, 112), Hue::Green, "result_claim");
+  // The pack's cards turn together, so the first one tells when they are all face up.
+  FadeInAtRest(pop.closeBtn->GetNode(), *cards.Children().front());
 }
 
 }  // namespace
+
+void FadeInAtRest(Node& button, Node& card) {
+  button.Add<CanvasGroup>().SetAlpha(0);
+  button.Add<RestFade>().card = card;
+}
 
 void AddHalo(Node& page, float y) {
   Image& rays = AddIcon(page, "halo", At(0, y, 900, 900), "victory_rays");

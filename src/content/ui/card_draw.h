@@ -22,6 +22,9 @@ struct CardReveal {
   Node& starBox;
 };
 
+/// Keeps a pop-up's button faint while `card` is in flight and brings it in once the card lies face up; it takes
+/// touches all the while.
+void FadeInAtRest(Node& button, Node& card);
 /// The slow light that turns behind a revealed card, its middle `y` above the page's.
 void AddHalo(Node& page, float y);
 /// A card that a reveal turns over, its middle `y` above the page's: its back until the half turn, then its rarity's

@@ -1,5 +1,6 @@
 #include "content/ui/card_popup.h"
 
+#include "content/ui/centred_grid.h"
 #include "content/ui/kit/kit.h"
 #include "home/cards/card_popup.h"
 #include "platform/scene/rect.h"
@@ -11,12 +12,19 @@ namespace {
 
 constexpr Vec2 kPanel{680, Popup::kTallest};
 constexpr Vec2 kPicture{250, 312};
-constexpr Vec2 kStatRow{296, 76};
+constexpr Vec2 kStatRow{296, 84};
+constexpr float kStatGap = 14;
+/// The description's well and the stats below it share the height between the card and the buttons: three lines of
+/// words, then at most two rows of stats.
+constexpr float kAboutTop = 440;
+constexpr float kAboutHeight = 160;
+constexpr float kStatsTop = kAboutTop + kAboutHeight + 26;
 /// Units between a stat's value and the right edge of its well.
 constexpr float kStatInset = 14;
 constexpr Color kGold = Color::Hex(0xffd23f);
 constexpr Color kMuted = Color::Hex(0xb9c6e4);
 constexpr Color kSpark = Color::Hex(0xfff1a8);
+constexpr Color kGlow = Color::Hex(0xffc23f, 0.45F);
 
 /// One stat in its well: an icon, a caption and the value, in a row of the stat grid.
 Text& AddStat(Node& grid, const char* row, const char* value, const char* icon, const char* key, Ref<Node>& panel) {
@@ -34,7 +42,11 @@ Text& AddStat(Node& grid, const char* row, const char* value, const char* icon, 
 }
 
 GridLayout& AddStatGrid(Node& parent, const char* name) {
-  GridLayout& grid = AddGrid(parent, name, Fill(), 2, kStatRow, {16, 14});
+  // A defence's third stat stands in the middle of its row.
+  auto& grid = AddBox(parent, name, Fill()).Add<CentredGrid>();
+  grid.columns = 2;
+  grid.cellSize = kStatRow;
+  grid.spacing = {16, kStatGap};
   grid.alignment = {0.5F, 1};
   return grid;
 }
@@ -43,17 +55,29 @@ GridLayout& AddStatGrid(Node& parent, const char* name) {
 void AddUpgradeBursts(Node& parent, Popup& pop) {
   Node& bursts = AddBox(parent, "levelUpParticle", At(0, 0, 10, 10));
   pop.levelUpParticle = bursts;
+  // A warm flash that spills past the card's edges and shrinks back into it.
+  auto& glow = AddBox(bursts, "glow", At(0, 0, 10, 10)).Add<UiParticles>();
+  glow.sprite = Sprite::Load("Atlas/Common/soft_glow");
+  glow.count = 6;
+  glow.seconds = 0.5F;
+  glow.speed = {10, 60};
+  glow.size = {420, 520};
+  glow.gravity = 0;
+  glow.color = kGlow;
+  glow.additive = true;
   auto& stars = AddBox(bursts, "stars", At(0, 0, 10, 10)).Add<UiParticles>();
   stars.sprite = Sprite::Load("Atlas/Common/star");
-  stars.count = 18;
+  stars.count = 30;
   stars.seconds = 1;
-  stars.size = {26, 54};
+  stars.size = {30, 62};
+  // Fast enough to clear the card, which they start behind.
+  stars.speed = {300, 560};
   auto& sparks = AddBox(bursts, "sparks", At(0, 0, 10, 10)).Add<UiParticles>();
   sparks.sprite = Sprite::Load("Atlas/Common/disc");
-  sparks.count = 40;
+  sparks.count = 60;
   sparks.seconds = 0.7F;
-  sparks.speed = {260, 620};
-  sparks.size = {10, 24};
+  sparks.speed = {340, 720};
+  sparks.size = {12, 28};
   sparks.color = kSpark;
   sparks.additive = true;
 }
@@ -68,11 +92,13 @@ void BuildPopup(Node& root) {
 
   // The card as the collection shows it, larger, with its level on its frame.
   Node& card = AddBox(panel, "card", At(kTopLeft, 38 + kPicture.x / 2, -112 - kPicture.y / 2, kPicture.x, kPicture.y));
+  // The burst of a level gained comes from behind the card, and from under the progress beside it, so that it rings
+  // the card without hiding its picture, its new level or the bar.
+  AddUpgradeBursts(card, pop);
   pop.ColorIcon = AddPanel(card, "ColorIcon", Fill(), "Atlas/Cards/ColorBG_0");
   pop.CardIcon = AddIcon(card, "CardIcon", Fill(16, 30, 16, 40), "Texture/NullIcon");
   pop.LevelColor = AddPanel(card, "LevelColor", At(kBottom, 0, 6, 150, 56), "Atlas/Cards/Color_0");
   pop.LVText = AddLabel(pop.LevelColor->GetNode(), "LVText", Fill(8, 3, 8, 8), {.size = 34});
-  AddUpgradeBursts(card, pop);
 
   // Beside it: the power and the progress toward the next level.
   Node& side = AddBox(panel, "side", At(kTopRight, -186, -112 - kPicture.y / 2, 330, kPicture.y));
@@ -99,12 +125,14 @@ void BuildPopup(Node& root) {
              {.size = 26, .color = kCream, .alignment = Text::kLeft, .wrap = true});
   note.SetActive(false);
 
-  Node& about = AddPanel(panel, "about", At(kTop, 0, -505, 604, 130), "well").GetNode();
+  Node& about =
+      AddPanel(panel, "about", At(kTop, 0, -kAboutTop - kAboutHeight / 2, 604, kAboutHeight), "well").GetNode();
   pop.desText = AddLabel(about, "desText", Fill(22, 12, 22, 16), {.size = 28, .wrap = true});
 
   // The stats: a troop's or a defence's, or the ink's.
   // Two rows at most: a troop's four stats, or a defence's three.
-  Node& stats = AddBox(panel, "stats", At(kTop, 0, -669, 2 * kStatRow.x + 16, 2 * kStatRow.y + 14));
+  constexpr Vec2 kStats{2 * kStatRow.x + 16, 2 * kStatRow.y + kStatGap};
+  Node& stats = AddBox(panel, "stats", At(kTop, 0, -kStatsTop - kStats.y / 2, kStats.x, kStats.y));
   GridLayout& normal = AddStatGrid(stats, "normalPanel");
   pop.normalPanel = normal.GetNode();
   pop.hpText = AddStat(normal.GetNode(), "hpPanel", "hpText", "Texture/hero_hp", "ui_cardinfo_hp", pop.hpPanel);

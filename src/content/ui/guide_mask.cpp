@@ -21,6 +21,9 @@ using Property = UiClip::Property;
 /// How far the cut-out and its glowing edge reach beyond the control.
 constexpr float kHoleMargin = 10;
 constexpr float kRingMargin = 16;
+/// The cut-out's and the ring's corners grow by this much, as far as their height allows: round about a round button,
+/// and about a wide one as round as its own corners.
+constexpr float kRoundCorners = 1.2F;
 /// The hand's middle from its fingertip, which rests on the node's origin.
 constexpr Vec2 kHandSize{96, 120};
 constexpr Vec2 kHandRest{16, -58};
@@ -50,13 +53,16 @@ void BuildHole(Node& root, GuideMask& mask) {
   mask.touchZone = zone;
 
   Image& hole = AddPanel(zone, "hole", Fill(-kHoleMargin), "guide_hole");
+  hole.detailScale = kRoundCorners;
   hole.GetNode().Add<StencilMask>();
   auto& shade = Put(hole.GetNode().AddChild("shade"), At(0, 0, Canvas::kDesignSize.x, Canvas::kDesignSize.y))
                     .Add<RevertMaskImage>();
   shade.color = kBlack.WithAlpha(GuideMask::kDarkness);
   mask.shade = shade;
 
-  Node& ring = AddPanel(zone, "focusRing", Fill(-kRingMargin), "guide_ring").GetNode();
+  Image& ringImage = AddPanel(zone, "focusRing", Fill(-kRingMargin), "guide_ring");
+  ringImage.detailScale = kRoundCorners;
+  Node& ring = ringImage.GetNode();
   ring.Add<UiClip>().Animate(ring, Property::Alpha, {{0, 1}, {0.6F, 0.45F}, {1.2F, 1}});
   mask.focusRing = ring;
 }

@@ -5,6 +5,7 @@
 
 #include "content/ui/card_draw.h"
 #include "content/ui/kit/kit.h"
+#include "content/ui/upright_flip.h"
 #include "platform/scene/template.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/ui_clip.h"
@@ -35,25 +36,30 @@ constexpr float kPointerTip = 262;
 constexpr Vec2 kPointerSize{110, 140};
 constexpr Vec2 kSpinButton{300, 128};
 constexpr float kRaysTurn = 40;  ///< seconds for the light behind the wheel to turn once
-/// Where a reveal's card stands above the page's middle.
-constexpr float kRevealY = 110;
+/// Where a reveal's card stands above the page's middle, as the card draw's does.
+constexpr float kRevealY = 70;
 
-/// The slices' colours, from the top anticlockwise.
+/// The slices' colours, from the top anticlockwise: strong hues that go round the colour wheel twice, a warm one beside
+/// a cool one, so that no two neighbouring prizes run together and each shows its own under the cream numbers.
 constexpr std::array<Color, LuckySpinBg::kSlices> kSliceColours{
-    Color::Hex(0xf7cdcd), Color::Hex(0xfce4de), Color::Hex(0xf9d2ac), Color::Hex(0xffe6bb),
-    Color::Hex(0xfff39c), Color::Hex(0xd8e5b3), Color::Hex(0x9edd9e), Color::Hex(0x9ee5d8),
-    Color::Hex(0xbde6f0), Color::Hex(0xa5a5d6), Color::Hex(0xd1bbf2), Color::Hex(0xdca3e8)};
+    Color::Hex(0xe8413c), Color::Hex(0x2f8fe0), Color::Hex(0xf5b400), Color::Hex(0x7a4fd6),
+    Color::Hex(0x3bb54a), Color::Hex(0xe8468f), Color::Hex(0xf07a1a), Color::Hex(0x1fb3a6),
+    Color::Hex(0xd63a5e), Color::Hex(0x8cc43a), Color::Hex(0x4062d8), Color::Hex(0xb74ad0)};
 
 std::string WheelSprite(const char* name) { return std::string(kWheel) + name; }
 
-/// The wheel's prize: a card on its rarity's frame, or coins or gems, and how many.
+/// The wheel's prize: a card on its rarity's frame, or coins or gems, and how many. The picture and the number each
+/// turn half round while they pass through the wheel's lower half, so that none reads upside down.
 void BuildItem(Node& root) {
   Put(root, At(0, kPrizeRadius, 110, 170));
   auto& item = root.Add<LuckySpinItem>();
-  item.iconBg = AddPanel(root, "iconBg", At(0, 28, 90, 108), "Atlas/Cards/ColorBG_0");
+  Node& prize = AddBox(root, "prize", At(0, 28, 110, 110));
+  item.iconBg = AddPanel(prize, "iconBg", At(0, 0, 90, 108), "Atlas/Cards/ColorBG_0");
   // A card's picture is drawn at one and a half times this, filling its frame.
-  item.icon = AddIcon(root, "icon", At(0, 28, 62, 62), "goldcoin");
-  item.numText = AddLabel(root, "numText", At(0, -50, 110, 44), {.size = 32});
+  item.icon = AddIcon(prize, "icon", At(0, 0, 62, 62), "goldcoin");
+  Node& amount = AddBox(root, "amount", At(0, -50, 110, 44));
+  item.numText = AddLabel(amount, "numText", Fill(), {.size = 32});
+  root.Add<UprightFlip>().parts = {prize, amount};
 }
 
 /// The disc that turns: twelve coloured wedges with lines between them, and the prizes on top.
@@ -197,6 +203,7 @@ void BuildReveal(Node& root, LuckySpinReveal& pop) {
   AddHalo(page, kRevealY);
   pop.closeBtn = AddButton(page, "closeBtn", At(0, -300, 300, 112), Hue::Green, "result_claim");
   const CardReveal card = AddCardReveal(page, kRevealY);
+  FadeInAtRest(pop.closeBtn->GetNode(), card.image.GetNode());
   // The burst stays behind the claim button, which stays behind the card while it is grown.
   pop.closeBtn->GetNode().SetSiblingIndex(card.starBox.SiblingIndex());
   pop.StarBox = card.starBox;

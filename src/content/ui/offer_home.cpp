@@ -45,6 +45,9 @@ Button& AddCrateSlot(Node& crates, std::string name, const Place& place, int typ
 
 void AddFreeCoin(Node& home, HomeUI& ui) {
   Node& node = AddBox(home, "freeCoin", At(kTop, 0, FreeCoinScript::kStartY, kParachuteSize.x, kParachuteSize.y));
+  // Beneath the rest of the home screen, so that it comes down from behind the balances and the level strip rather
+  // than across them.
+  node.MoveFirst();
   auto& script = node.Add<FreeCoinScript>();
   ui.freeCoin = node;
   Node& container = AddBox(node, "containerBtn", Fill());

@@ -11,6 +11,14 @@ namespace ink::content {
 namespace {
 
 constexpr int kToastOrder = 100;
+/// A toast starts 200 above the screen's middle and rises 200 more. Drawn this much higher, and narrow enough to pass
+/// between the home screen's side buttons, it comes to rest over a pop-up's title, above the head of a commander on
+/// show, and between the home screen's level strip and its balances: over no face and no control.
+constexpr Vec2 kToastSize{500, 92};
+constexpr float kToastLift = 120;
+/// Seconds after it is raised: the toast pops up for 0.3 s, then rises, fast at first.
+constexpr float kToastHidden = 0.22F;
+constexpr float kToastShown = 0.36F;
 constexpr int kBlockLoadingOrder = 10;
 
 void BuildAlertPop(Node& root) {
@@ -32,12 +40,18 @@ void BuildAlertPop(Node& root) {
 }
 
 void BuildToast(Node& root) {
-  Put(root, At(0, 0, 640, 104));
+  Put(root, At(0, 0, kToastSize.x, kToastSize.y));
   // A toast stays above a pop-up that opens after it.
   root.Add<Canvas>(nullptr, kToastOrder);
-  root.Add<CanvasGroup>();
-  AddPanel(root, "back", Fill(), "toast");
-  root.Add<GlobalGameTip>().txtInfo = AddLabel(root, "txtInfo", Fill(36, 10, 36, 14), {.wrap = true});
+  // It shows as it starts to rise, not while it springs up from the point it rises from.
+  root.Add<CanvasGroup>().SetAlpha(0);
+  auto& reveal = root.Add<UiClip>();
+  reveal.loop = false;
+  reveal.Animate(root, UiClip::Property::Alpha, {{0, 0}, {kToastHidden, 0}, {kToastShown, 1}});
+  AddPanel(root, "back", At(0, kToastLift, kToastSize.x, kToastSize.y), "toast");
+  // Above the middle of the toast's face, which has its lip below.
+  root.Add<GlobalGameTip>().txtInfo =
+      AddLabel(root, "txtInfo", At(0, kToastLift + 2, kToastSize.x - 60, kToastSize.y - 24), {.wrap = true});
 }
 
 void BuildBlockLoading(Node& root) {

@@ -39,12 +39,11 @@ constexpr float kRaysTurn = 40;  ///< seconds for the light behind the wheel to 
 /// Where a reveal's card stands above the page's middle, as the card draw's does.
 constexpr float kRevealY = 70;
 
-/// The slices' colours, from the top anticlockwise: strong hues that go round the colour wheel twice, a warm one beside
-/// a cool one, so that no two neighbouring prizes run together and each shows its own under the cream numbers.
+/// The slices' colours, from the top anticlockwise: the wheel's own twelve pastels, each prize on a tint of its own.
 constexpr std::array<Color, LuckySpinBg::kSlices> kSliceColours{
-    Color::Hex(0xe8413c), Color::Hex(0x2f8fe0), Color::Hex(0xf5b400), Color::Hex(0x7a4fd6),
-    Color::Hex(0x3bb54a), Color::Hex(0xe8468f), Color::Hex(0xf07a1a), Color::Hex(0x1fb3a6),
-    Color::Hex(0xd63a5e), Color::Hex(0x8cc43a), Color::Hex(0x4062d8), Color::Hex(0xb74ad0)};
+    Color::Hex(0xf7cdcd), Color::Hex(0xfce4de), Color::Hex(0xf9d2ac), Color::Hex(0xffe6bb),
+    Color::Hex(0xfff39c), Color::Hex(0xd8e5b3), Color::Hex(0x9edd9e), Color::Hex(0x9ee5d8),
+    Color::Hex(0xbde6f0), Color::Hex(0xa5a5d6), Color::Hex(0xd1bbf2), Color::Hex(0xdca3e8)};
 
 std::string WheelSprite(const char* name) { return std::string(kWheel) + name; }
 

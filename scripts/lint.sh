@@ -23,6 +23,8 @@ forbid "back ends stay in the platform's .cpp files" "$back_ends" src ':!src/pla
 forbid "back ends stay in the platform's .cpp files" "$back_ends" 'src/*.h'
 forbid "data, sdk and battle include no screen" 'battle_ui/|home/[a-z_]+\.h' src/data src/sdk src/battle
 forbid "only the app includes content" 'content/' src ':!src/content' ':!src/app'
+# GCC 12 warns inside <regex> under the sanitizers, which the warnings-as-errors build cannot take.
+forbid "no <regex>: scan by hand" 'regex>' src tools tests bench
 [ "$broken" -eq 0 ]
 
 # Version 16, since the default one cannot read the standard library's ranges.

@@ -4,11 +4,13 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
+#include <cctype>
 #include <atomic>
 #include <map>
 #include <optional>
-#include <regex>
 #include <sstream>
+#include <string_view>
 #include <thread>
 
 #include "platform/base/color.h"
@@ -55,6 +57,29 @@ std::vector<Band> BandsOf(IVec2 size) {
   return bands;
 }
 
+/// The root tag with its size and view attributes taken away (each a space, the name, `="` and the value to `"`).
+std::string WithoutSizes(std::string_view tag) {
+  constexpr std::array<std::string_view, 4> kNames{"width", "height", "viewBox", "preserveAspectRatio"};
+  std::string kept;
+  std::size_t at = 0;
+  while (at < tag.size()) {
+    bool dropped = false;
+    if (std::isspace(static_cast<unsigned char>(tag[at])) != 0) {
+      for (const std::string_view name : kNames) {
+        const std::size_t value = at + 1 + name.size();
+        if (tag.substr(at + 1, name.size()) != name || tag.substr(value, 2) != "=\"") continue;
+        const std::size_t close = tag.find('"', value + 2);
+        if (close == std::string_view::npos) continue;
+        at = close + 1;
+        dropped = true;
+        break;
+      }
+    }
+    if (!dropped) kept += tag[at++];
+  }
+  return kept;
+}
+
 /// The drawing with its root's size and view taken away and its content moved and stretched, so that it shows just
 /// one band of the picture of `size` pixels. A group's transform is used rather than a view box, because gradients
 /// follow it.
@@ -63,13 +88,12 @@ std::string BandOfDrawing(const std::string& svg, Vec2 native, IVec2 size, Band 
   const std::size_t content = svg.find('>', root) + 1;
   const std::size_t end = svg.rfind("</svg>");
   if (root == std::string::npos || content == 0 || end == std::string::npos || end < content) return svg;
-  static const std::regex kView(R"(\s(width|height|viewBox|preserveAspectRatio)="[^"]*")");
   const Vec4 view = RootAttribute(svg, "viewBox");
   const Vec2 viewMin = view.z > 0 && view.w > 0 ? Vec2(view.x, view.y) : Vec2(0);
   const Vec2 viewSize = view.z > 0 && view.w > 0 ? Vec2(view.z, view.w) : native;
   const Vec2 stretch = Vec2(size) / viewSize;
   const Vec2 shift = -viewMin * stretch - Vec2(0, static_cast<float>(band.top));
-  return svg.substr(0, root) + std::regex_replace(svg.substr(root, content - 1 - root), kView, "") +
+  return svg.substr(0, root) + WithoutSizes(std::string_view(svg).substr(root, content - 1 - root)) +
          fmt::format(R"svg( width="{}" height="{}"><g transform="matrix({} 0 0 {} {} {})">)svg", size.x, band.rows,
                      stretch.x, stretch.y, shift.x, shift.y) +
          svg.substr(content, end - content) + "</g>" + svg.substr(end);

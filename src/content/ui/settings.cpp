@@ -32,7 +32,9 @@ void AddLanguageList(SettingPop& pop, Node& row, Node& panel) {
   Image& sheet = AddPanel(panel, "languages", Fill(22, 64, 22, 30), "well");
   sheet.raycastTarget = true;
   dropdown.list = sheet.GetNode();
-  GridLayout& grid = AddGrid(sheet.GetNode(), "grid", Fill(), 2, {260, 116}, {16, 28});
+  // The open list covers the settings below its title, so it names itself.
+  AddCaption(sheet.GetNode(), "caption", At(kTop, 0, -52, 520, 60), "settings_language", {.size = 36});
+  GridLayout& grid = AddGrid(sheet.GetNode(), "grid", Fill(0, 96, 0, 8), 2, {260, 116}, {16, 24});
   grid.alignment = Vec2(0.5F);
   const LocalizationControl& texts = LocalizationControl::Instance();
   for (const LanguageCode language : SettingPop::kLanguages) {

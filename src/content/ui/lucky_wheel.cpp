@@ -170,7 +170,7 @@ void BuildPanel(Node& root) {
   AddLights(wheelBox, page);
   AddIcon(wheelBox, "hub", At(0, 0, 150, 150), WheelSprite("hub"));
   // The pointer turns about its pin's head, which is this share of its height up from its tip.
-  constexpr float kPinHead = 0.67F;
+  constexpr float kPinHead = 0.63F;
   Node& pointer =
       AddIcon(wheelBox, "pointer", At(0, kPointerTip + kPointerSize.y * kPinHead, kPointerSize.x, kPointerSize.y),
               WheelSprite("pointer"))

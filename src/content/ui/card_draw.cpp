@@ -32,6 +32,7 @@ constexpr float kPackY = 80;
 void BuildGetCardPanel(Node& root) {
   Put(root, Fill());
   auto& pop = root.Add<GetCardPanel>();
+  root.Add<HomeVeil>();
   pop.atlas.folder = kCards;
   pop.heroAtlas.folder = kCards;
   Node& page = AddPopupPage(root, pop, 0);

@@ -45,7 +45,7 @@ lint: configure
 
 sanitize: setup
 	cmake --preset sanitize $(WERROR) --log-level=WARNING
-	cmake --build build/sanitize -j $(JOBS) --target inkfront-tests inkfront-driver
+	cmake --build build/sanitize -j $(JOBS) --target inkfront-tests inkfront-driver inkfront
 	# The leak check stops every thread at exit; the software renderer's worker
 	# threads, coming and going while it does, can bring the checker down, so the
 	# sanitized tests render on their own thread.

@@ -30,7 +30,7 @@ namespace fs = std::filesystem;
 
 constexpr int kDefaultKills = 12;
 constexpr int kRounds = 150;  ///< of one card pack and one coin pack, far more than a process lives through
-constexpr auto kLongestLife = std::chrono::milliseconds(900);
+constexpr auto kLongestLife = std::chrono::milliseconds(900);  ///< after the start
 
 /// What the ledger reads from a save.
 struct Ledger {
@@ -129,13 +129,17 @@ TEST(Kills, EveryKillWhileBuyingLeavesASaveThatOpensWithEachPriceBesideItsGoods)
   const TempFolder scripts;
   scripts.Write("prepare.txt", Script(true));
   scripts.Write("buy.txt", Script(false));
+  // A start's length (it varies with the build and the machine's load) is taken from the preparing run, which boots
+  // as the buying runs do, so that the kills fall among the purchases rather than all before the first.
+  const auto started = std::chrono::steady_clock::now();
   RunAndKill(save.Path(), scripts.Path() + "/prepare.txt", std::nullopt);
+  const auto start = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started);
   std::optional<Ledger> before = Read(save.Path());
   ASSERT_TRUE(before);
   const Ledger first = *before;
 
   std::mt19937 random(7);
-  std::uniform_int_distribution<int> life(20, static_cast<int>(kLongestLife.count()));
+  std::uniform_int_distribution<int> life(20, static_cast<int>((start + kLongestLife).count()));
   for (int kill = 0; kill < kills; ++kill) {
     SCOPED_TRACE(kill);
     RunAndKill(save.Path(), scripts.Path() + "/buy.txt", std::chrono::milliseconds(life(random)));

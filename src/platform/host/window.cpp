@@ -19,9 +19,11 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using Seconds = std::chrono::duration<double>;
 
-constexpr IVec2 kDesignSize{750, 1334};
+constexpr IVec2 kDesignSize = Screen::kDesignSize;
 constexpr IVec2 kSmallestSize{180, 320};
 constexpr int kMostFramesPerDrawing = 4;
+/// The game's fixed steps in a second; a lower target frame rate draws once every few steps.
+constexpr int kStepsPerSecond = static_cast<int>(1 / Time::kFrame + 0.5F);
 
 IVec2 SizeForDesktop() {
   constexpr int kUsedPercent = 92;  // leaves room for a title bar
@@ -175,7 +177,8 @@ void Window::PumpEvents(Engine& engine) {
 
 int Window::AwaitFrames() {
   const auto frame = std::chrono::duration_cast<Clock::duration>(Seconds(Time::kFrame));
-  const int wanted = std::clamp(60 / std::max(Screen::Instance().targetFrameRate, 1), 1, kMostFramesPerDrawing);
+  const int wanted =
+      std::clamp(kStepsPerSecond / std::max(Screen::Instance().targetFrameRate, 1), 1, kMostFramesPerDrawing);
   const Clock::time_point last = native->steppedUntil.value_or(Clock::now());
   std::this_thread::sleep_until(last + wanted * frame);
 

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <cmath>
 #include <thread>
 
 #include "platform/base/failure.h"
@@ -22,8 +23,6 @@ using Seconds = std::chrono::duration<double>;
 constexpr IVec2 kDesignSize = Screen::kDesignSize;
 constexpr IVec2 kSmallestSize{180, 320};
 constexpr int kMostFramesPerDrawing = 4;
-/// The game's fixed steps in a second; a lower target frame rate draws once every few steps.
-constexpr int kStepsPerSecond = static_cast<int>(1 / Time::kFrame + 0.5F);
 
 IVec2 SizeForDesktop() {
   constexpr int kUsedPercent = 92;  // leaves room for a title bar
@@ -177,8 +176,10 @@ void Window::PumpEvents(Engine& engine) {
 
 int Window::AwaitFrames() {
   const auto frame = std::chrono::duration_cast<Clock::duration>(Seconds(Time::kFrame));
+  // The game's fixed steps in a second; a lower target frame rate draws once every few steps.
+  const auto stepsPerSecond = static_cast<int>(std::lround(1 / Time::kFrame));
   const int wanted =
-      std::clamp(kStepsPerSecond / std::max(Screen::Instance().targetFrameRate, 1), 1, kMostFramesPerDrawing);
+      std::clamp(stepsPerSecond / std::max(Screen::Instance().targetFrameRate, 1), 1, kMostFramesPerDrawing);
   const Clock::time_point last = native->steppedUntil.value_or(Clock::now());
   std::this_thread::sleep_until(last + wanted * frame);
 

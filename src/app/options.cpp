@@ -1,6 +1,8 @@
 #include "app/options.h"
 
+#include <fmt/core.h>
 #include <CLI/CLI.hpp>
+
 #include <charconv>
 
 #include "app/build_info.h"
@@ -8,14 +10,16 @@
 namespace ink {
 namespace {
 
+/// The sides that --size takes, in pixels.
+constexpr int kSmallest = 100;
+constexpr int kLargest = 8192;
+
 IVec2 ParseSize(std::string_view text) {
-  constexpr int kSmallest = 100;
-  constexpr int kLargest = 8192;
   const auto side = [](std::string_view digits) {
     int value = 0;
     const char* end = digits.data() + digits.size();
     if (std::from_chars(digits.data(), end, value).ptr != end || value < kSmallest || value > kLargest) {
-      throw CLI::ValidationError("--size", "expected WxH, each from 100 to 8192");
+      throw CLI::ValidationError("--size", fmt::format("expected WxH, each from {} to {}", kSmallest, kLargest));
     }
     return value;
   };

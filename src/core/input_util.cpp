@@ -5,8 +5,6 @@
 
 namespace ink {
 
-void InputUtil::SetIsOnUI(bool value) { PerRun<InputUtil>().isOnUI = value; }
-
 bool InputUtil::CheckMouseOnUI() { return PerRun<InputUtil>().isOnUI || IsPointerOverObject(); }
 
 bool InputUtil::IsPointerOverObject() {

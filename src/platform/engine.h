@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/base/math.h"
+#include "platform/host/screen.h"
 
 namespace ink {
 
@@ -15,7 +16,7 @@ class Engine {
   struct Options {
     std::string assetFolder;
     std::uint64_t seed = 0;
-    IVec2 screenSize{750, 1334};
+    IVec2 screenSize = Screen::kDesignSize;
   };
 
   explicit Engine(const Options& options);

@@ -19,29 +19,14 @@
 namespace ink {
 namespace {
 
-constexpr const char* kNodeName = "[PluginManager]";
-
 int Saturated(std::int64_t seconds) {
   return static_cast<int>(std::clamp<std::int64_t>(seconds, 0, std::numeric_limits<int>::max()));
 }
 
 }  // namespace
 
-PluginManager& PluginManager::Instance() {
-  const auto& instance = PerRun<Ref<PluginManager>>();
-  // Nothing wakes by itself while a scene is being built.
-  if (!instance) Node::Create(kNodeName).Add<PluginManager>().OnWake();
-  return *instance;
-}
-
 void PluginManager::OnWake() {
-  auto& instance = PerRun<Ref<PluginManager>>();
-  if (instance == this) return;
-  if (instance) return GetNode().Destroy();
-  instance = this;
-  GetNode().SetName(kNodeName);
-  GetNode().Persist();
-  InitWorldTime();
+  if (Keep()) InitWorldTime();
 }
 
 int PluginManager::UnixTimeFrom1970() const {

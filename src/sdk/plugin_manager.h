@@ -5,13 +5,13 @@
 #include <string_view>
 #include <vector>
 
+#include "core/persistent_singleton.h"
 #include "platform/publisher/publisher.h"
-#include "platform/scene/component.h"
 
 namespace ink {
 
 /// What screens ask for videos, purchases and the world clock. A purchase is a rewarded video named like the product.
-class PluginManager : public Component {
+class PluginManager : public PersistentSingleton<PluginManager> {
  public:
   struct ProductVO {
     std::string id;
@@ -31,8 +31,7 @@ class PluginManager : public Component {
   static constexpr int NukeNeed = 3;
   static constexpr int CoinNeed = 2;
 
-  /// Made at first use, and kept across scenes.
-  static PluginManager& Instance();
+  static constexpr const char* kNodeName = "[PluginManager]";
 
   bool isHighDevice = true;
   /// The world clock has been read on purpose, and not just on waking.

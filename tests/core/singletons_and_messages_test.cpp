@@ -1,4 +1,5 @@
 #include "core/message_center.h"
+#include "core/persistent_singleton.h"
 #include "core/scene_singleton.h"
 #include "support/engine_test.h"
 
@@ -18,6 +19,27 @@ TEST_F(SingletonsAndMessagesTest, TheFirstLiveSceneSingletonWins) {
   first->GetNode().DestroyNow();
   const Anchor& third = Node::Create("third").Add<Anchor>();
   EXPECT_EQ(Anchor::Instance(), &third);
+}
+
+class Keeper : public PersistentSingleton<Keeper> {
+ public:
+  static constexpr const char* kNodeName = "[Keeper]";
+  int wakes = 0;
+
+  void OnWake() override {
+    if (Keep()) ++wakes;
+  }
+};
+
+TEST_F(SingletonsAndMessagesTest, ARunWideComponentIsMadeAtFirstUseAndALaterCopyTakesItsNodeAway) {
+  Keeper& kept = Keeper::Instance();
+  EXPECT_EQ(kept.GetNode().Name(), "[Keeper]");
+  const Ref<Node> second = Node::Create("second");
+  second->Add<Keeper>();
+  Frames(1);
+  EXPECT_FALSE(second);
+  EXPECT_EQ(&Keeper::Instance(), &kept);
+  EXPECT_EQ(kept.wakes, 1);
 }
 
 TEST_F(SingletonsAndMessagesTest, AHandlerThatRemovesItselfDoesNotStopTheOthers) {

@@ -7,7 +7,6 @@
 namespace ink {
 namespace {
 
-constexpr const char* kNodeName = "[AudioManager]";
 constexpr std::string_view kIdleName = "0";
 constexpr float kSilence = 0.01F;
 
@@ -23,22 +22,8 @@ auto EntryOf(Tracks& tracks, const AudioSource* source) {
 
 }  // namespace
 
-AudioManager& AudioManager::Instance() {
-  const auto& instance = PerRun<Ref<AudioManager>>();
-  if (!instance) {
-    Node& node = Node::Create(kNodeName);
-    node.Add<AudioManager>().OnWake();
-  }
-  return *instance;
-}
-
 void AudioManager::OnWake() {
-  auto& instance = PerRun<Ref<AudioManager>>();
-  if (instance == this) return;
-  if (instance) return GetNode().Destroy();
-  instance = this;
-  GetNode().SetName(kNodeName);
-  GetNode().Persist();
+  if (!Keep()) return;
   m_musicAS = GetNode().GetOrAdd<AudioSource>();
   m_musicAS->SetLooping(true);
 }

@@ -4,19 +4,19 @@
 #include <optional>
 #include <string>
 
+#include "core/persistent_singleton.h"
 #include "platform/audio/audio_source.h"
 
 namespace ink {
 
 /// The game's audio player: one-shot effects, tracks that can be stopped by id or path, and the background music.
 /// Each effect and track plays on a child node, and idle children are reused.
-class AudioManager : public Component {
+class AudioManager : public PersistentSingleton<AudioManager> {
  public:
   enum class LoadPath { Resources, StreamingAssets };
   using TrackId = std::optional<std::string>;
 
-  /// Made at first use, and kept across scenes.
-  static AudioManager& Instance();
+  static constexpr const char* kNodeName = "[AudioManager]";
 
   /// Only clips from the resources can be played by path.
   LoadPath loadPath = LoadPath::Resources;

@@ -15,6 +15,7 @@ namespace ink {
 namespace {
 
 constexpr float kToggleHalfWidth = 40;
+constexpr float kKnobSlideSeconds = 0.2F;
 
 Node& KnobOf(const Toggle& toggle) { return *Ref(toggle.GetNode().Find("Image")); }
 
@@ -32,7 +33,7 @@ void Preset(Toggle& toggle, bool on) {
 
 void Slide(const Toggle& toggle) {
   Tween::StopAll(KnobOf(toggle));
-  Tween::LocalMoveX(KnobOf(toggle), KnobX(toggle), 0.2F).Eased(Ease::OutCubic);
+  Tween::LocalMoveX(KnobOf(toggle), KnobX(toggle), kKnobSlideSeconds).Eased(Ease::OutCubic);
   HideCaptions(toggle);
 }
 

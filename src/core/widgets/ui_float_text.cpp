@@ -12,6 +12,12 @@ constexpr float kPlainMargin = 100;
 constexpr float kIconMargin = 170;
 constexpr float kRise = 300;
 constexpr float kShownSeconds = 1.2F;
+// A row comes in half its size and a little faded, and grows, brightens and rises as it shows.
+constexpr float kStartScale = 0.5F;
+constexpr float kStartAlpha = 0.75F;
+constexpr float kGrowSeconds = 0.75F;
+constexpr float kBrightenSeconds = 0.5F;
+constexpr float kRiseSeconds = 0.8F;
 }  // namespace
 
 void FloatTextItem::OnEnabled() {
@@ -20,12 +26,12 @@ void FloatTextItem::OnEnabled() {
   // A row that was shown while the game was frozen still has its tweens.
   Tween::StopAll(row);
   Tween::StopAll(group);
-  row.SetLocalScale(0.5F);
+  row.SetLocalScale(kStartScale);
   row.SetLocalPosition(Vec3(0));
-  group.SetAlpha(0.75F);
-  Tween::Scale(row, 1, 0.75F);
-  Tween::Fade(group, 1, 0.5F);
-  Tween::LocalMoveY(row, kRise, 0.8F).Eased(Ease::OutBack);
+  group.SetAlpha(kStartAlpha);
+  Tween::Scale(row, 1, kGrowSeconds);
+  Tween::Fade(group, 1, kBrightenSeconds);
+  Tween::LocalMoveY(row, kRise, kRiseSeconds).Eased(Ease::OutBack);
 }
 
 void FloatTextItem::SetText(std::string txt, Sprite img) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "core/singleton.h"
 #include "data/table.h"
 
@@ -13,6 +15,8 @@ inline constexpr int kTowerCard = 2002;
 inline constexpr int kAirshipCard = 2003;
 inline constexpr int kPlaneCard = 2004;
 inline constexpr int kInkCard = 9999;
+/// Owned from the first start, and never below level 1.
+inline constexpr std::array kStarterCards{kInkCard, kHeadquartersCard, kRiflemanCard};
 
 /// Common, rare, epic and legendary.
 inline constexpr int kRarityCount = 4;

@@ -12,7 +12,7 @@ namespace ink {
 namespace {
 
 void GrantStarterCards() {
-  for (const int id : {kInkCard, kHeadquartersCard, kRiflemanCard}) {
+  for (const int id : kStarterCards) {
     GameData::SetCardLevel(id, 1, false);
     GameData::SetShowCardcount(id);
   }

@@ -31,7 +31,7 @@ void RepairCards() {
     KeepWithin(saved::Key("CardLevel", id), 0);
     KeepWithin(saved::Key("CardCount", id), 0);
   }
-  for (const int id : {kInkCard, kHeadquartersCard, kRiflemanCard}) {
+  for (const int id : kStarterCards) {
     if (GameData::GetCardLevel(id) == 0) Replace(saved::Key("CardLevel", id), 1);
   }
 

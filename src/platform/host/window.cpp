@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <cmath>
 #include <thread>
 
 #include "platform/base/failure.h"
@@ -19,7 +20,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using Seconds = std::chrono::duration<double>;
 
-constexpr IVec2 kDesignSize{750, 1334};
+constexpr IVec2 kDesignSize = Screen::kDesignSize;
 constexpr IVec2 kSmallestSize{180, 320};
 constexpr int kMostFramesPerDrawing = 4;
 
@@ -175,7 +176,10 @@ void Window::PumpEvents(Engine& engine) {
 
 int Window::AwaitFrames() {
   const auto frame = std::chrono::duration_cast<Clock::duration>(Seconds(Time::kFrame));
-  const int wanted = std::clamp(60 / std::max(Screen::Instance().targetFrameRate, 1), 1, kMostFramesPerDrawing);
+  // The game's fixed steps in a second; a lower target frame rate draws once every few steps.
+  const auto stepsPerSecond = static_cast<int>(std::lround(1 / Time::kFrame));
+  const int wanted =
+      std::clamp(stepsPerSecond / std::max(Screen::Instance().targetFrameRate, 1), 1, kMostFramesPerDrawing);
   const Clock::time_point last = native->steppedUntil.value_or(Clock::now());
   std::this_thread::sleep_until(last + wanted * frame);
 

@@ -14,6 +14,9 @@ constexpr float kTurnShare = 0.15F;  // of the way to the new heading, each fram
 constexpr float kShoveShare = 0.35F;
 constexpr float kFastestShove = 7;  // units a second
 constexpr float kSlightestShove = 0.004F;
+/// Bodies closer than this, in units, count as on the same spot, and are pushed apart along kSameSpotApart.
+constexpr float kSameSpot = 1e-4F;
+constexpr Vec2 kSameSpotApart{0.6F, 0.8F};
 
 // The grid of neighbours wraps round, so it needs no bounds.
 constexpr float kCellSize = 1.6F;
@@ -140,7 +143,7 @@ void Crowd::Overlap(Body& large, Body& small) {
   if (squared >= Square(touching) || (large.kind == Kind::Flyer) != (small.kind == Kind::Flyer)) return;
 
   const float distance = std::sqrt(squared);
-  const Vec2 overlap = (distance > 1e-4F ? apart / distance : Vec2(0.6F, 0.8F)) * (touching - distance);
+  const Vec2 overlap = (distance > kSameSpot ? apart / distance : kSameSpotApart) * (touching - distance);
   if (large.kind == Kind::Barrier || small.kind == Kind::Barrier) {
     if (large.team == small.team) return;
     if (small.kind == Kind::Walker) small.position += overlap;

@@ -19,6 +19,11 @@ constexpr float kOutlineError = 0.9F;
 constexpr int kLongestEdge = 24;
 constexpr int kSearchNodes = 1024;
 constexpr int kLongestCorridor = 128;
+/// How far, in units across the ground, a point off the walkable ground is moved onto it: near first, then far.
+constexpr float kNearReach = 1;
+constexpr float kFarReach = 12;
+/// How far above and below the flat ground a polygon is looked for.
+constexpr float kReachUpAndDown = 4;
 
 template <class T>
 using Owned = std::unique_ptr<T, void (*)(T*)>;
@@ -90,8 +95,8 @@ Route NavMesh::Find(Vec2 from, Vec2 to) const {
   const auto locate = [&](Vec2 point, Vec3& nearest) {
     const Vec3 center{point.x, 0, point.y};
     dtPolyRef polygon = 0;
-    for (const float reach : {1.F, 12.F}) {
-      const Vec3 box{reach, 4, reach};
+    for (const float reach : {kNearReach, kFarReach}) {
+      const Vec3 box{reach, kReachUpAndDown, reach};
       if (polygon == 0) query->findNearestPoly(&center.x, &box.x, &anyGround, &polygon, &nearest.x);
     }
     return polygon;

@@ -107,8 +107,9 @@ void BuildLock(Node& face, Vec2 size, bool byLevel, GridCardView& view) {
   bandImage.color = kLockBand;
   Node& band = bandImage.GetNode();
   // Two short lines fit where one long one would not.
-  view.LevelLock = AddLabel(band, "LevelLock", At(kTop, 0, -(kBandPad + kWordsHeight / 2), innerWidth - 4, kWordsHeight),
-                            {.size = 22, .color = kMuted, .wrap = true});
+  view.LevelLock =
+      AddLabel(band, "LevelLock", At(kTop, 0, -(kBandPad + kWordsHeight / 2), innerWidth - 4, kWordsHeight),
+               {.size = 22, .color = kMuted, .wrap = true});
   if (byLevel) {
     Node& pill =
         AddPanel(band, "lockText", At(kBottom, 0, kBandPad + kPillHeight / 2, innerWidth - 4, kPillHeight), "pill")

@@ -23,8 +23,11 @@ constexpr int kGridColumns = 4;
 constexpr float kPageWidth = 4 * 156 + 3 * kGridGap;
 constexpr float kDeckHeight = 300;
 constexpr float kTabsHeight = 104;
-/// A dark veil over a card not owned, in the card's own shape.
-constexpr Color kLockVeil = Color::Hex(0x0b1222, 0.74F);
+/// A dark veil over a card not owned, in the card's own shape; the portrait shows through at about 40 % so that the
+/// cards not owned can still be told apart.
+constexpr Color kLockVeil = Color::Hex(0x0b1222, 0.6F);
+/// The darker strip along the bottom that holds a locked card's words clear of its portrait.
+constexpr Color kLockBand = Color::Hex(0x060b16, 0.4F);
 constexpr Color kGold = Color::Hex(0xffd23f);
 constexpr Color kMuted = Color::Hex(0xb9c6e4);
 /// The base cards of the base tab, in their order there.
@@ -85,18 +88,34 @@ CardFace BuildCardFace(Node& root, CardView& view, Vec2 size, const FaceNames& n
 /// The veil, the lock and the words of a card not owned, with the level to clear where the view has one, and the
 /// new-card dot.
 void BuildLock(Node& face, Vec2 size, bool byLevel, GridCardView& view) {
+  // Inside the card's rarity frame, which is about 10 units wide at each side; a place is given by its middle.
+  constexpr float kInnerInset = 12;
+  constexpr float kBandFoot = 14;
+  constexpr float kWordsHeight = 54;  // two lines of the words
+  constexpr float kPillHeight = 38;
+  constexpr float kBandPad = 3;
   // The words lie on the veil, so that they go with it once the card is owned.
   Image& veil = AddPanel(face, "lockMask", Fill(), "Atlas/Cards/ColorBG_0");
   veil.color = kLockVeil;
   view.lockMask = veil.GetNode();
-  view.lockIcon = AddIcon(face, "lockIcon", At(0, 44, 56, 66), "lock").GetNode();
+  // A small padlock at the top, where an owned card shows its level, leaves the portrait in view.
+  view.lockIcon = AddIcon(face, "lockIcon", At(kTop, 0, -30, 38, 46), "lock").GetNode();
+  const float innerWidth = size.x - 2 * kInnerInset;
+  const float bandHeight = kWordsHeight + (byLevel ? kPillHeight : 0) + 2 * kBandPad;
+  Image& bandImage =
+      AddPanel(veil.GetNode(), "lockBand", At(kBottom, 0, kBandFoot + bandHeight / 2, innerWidth, bandHeight), "pill");
+  bandImage.color = kLockBand;
+  Node& band = bandImage.GetNode();
   // Two short lines fit where one long one would not.
-  view.LevelLock = AddLabel(veil.GetNode(), "LevelLock", At(kBottom, 0, byLevel ? 84 : 60, size.x - 10, 54),
-                            {.size = 22, .color = kMuted, .wrap = true});
+  view.LevelLock =
+      AddLabel(band, "LevelLock", At(kTop, 0, -(kBandPad + kWordsHeight / 2), innerWidth - 4, kWordsHeight),
+               {.size = 22, .color = kMuted, .wrap = true});
   if (byLevel) {
-    Node& pill = AddPanel(veil.GetNode(), "lockText", At(kBottom, 0, 34, size.x - 26, 42), "pill").GetNode();
+    Node& pill =
+        AddPanel(band, "lockText", At(kBottom, 0, kBandPad + kPillHeight / 2, innerWidth - 4, kPillHeight), "pill")
+            .GetNode();
     view.lockText = pill;
-    view.lockLevelText = AddLabel(pill, "lockLevelText", Fill(8, 2, 8, 6), {.size = 24, .color = kGold});
+    view.lockLevelText = AddLabel(pill, "lockLevelText", Fill(4, 2, 4, 4), {.size = 22, .color = kGold});
   }
   view.newRed = AddIcon(face, "newRed", At(kTopRight, -10, -10, 36, 36), "red_dot").GetNode();
 }

@@ -4,6 +4,7 @@
 
 #include "battle_ui/main_canvas.h"
 #include "core/localization/localization_control.h"
+#include "core/notch.h"
 #include "core/widgets/global_game_tip.h"
 #include "data/cards/card_model.h"
 #include "data/save/game_data.h"
@@ -13,7 +14,6 @@
 #include "home/draws/mall_show_panel.h"
 #include "home/home_ui.h"
 #include "platform/host/device.h"
-#include "platform/host/screen.h"
 #include "platform/scene/rect.h"
 #include "platform/scene/template.h"
 #include "platform/storage/key_value_store.h"
@@ -29,8 +29,6 @@ namespace {
 
 using State = ZOBattlePassItem::State;
 
-/// Screens taller than this (height over width) move the header clear of the notch.
-constexpr float kTallScreen = 2.09F;
 constexpr float kTallDrop = 60;
 constexpr std::int64_t kHour = LocalTime::kHour;
 constexpr std::int64_t kMinute = LocalTime::kMinute;
@@ -69,7 +67,7 @@ void MoveDown(Node& node, float units) {
 }  // namespace
 
 void BattlePassPanel::OnFirstFrame() {
-  if (Screen::Instance().Tallness() > kTallScreen) {
+  if (HasNotch()) {
     MoveDown(*header, kTallDrop);
     Rect& page = body->GetRect();
     page.SetSizeDelta(page.SizeDelta() - Vec2(0, kTallDrop));

@@ -329,9 +329,7 @@ void HeroPopup::CloseClick() {
   messages.Send(MessageName::Update_UI);
   messages.Send(MessageName::Update_CardBoxUI);
   messages.Send(MessageName::OpenScroll, MessageData(true));
-  if (const Ref<TowerBox> box = TowerBox::Instance()) box->InitBox();
-  if (const Ref<AirShipBox> box = AirShipBox::Instance()) box->InitBox();
-  if (const Ref<PlaneBox> box = PlaneBox::Instance()) box->InitBox();
+  InitDefences();
   if (const Ref<CommanderBox> box = CommanderBox::Instance()) box->InitBox();
   ModelShowPoint::Instance()->ClearModel(kModelLinger);
   if (owned) {

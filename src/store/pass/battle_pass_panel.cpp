@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "battle_ui/main_canvas.h"
 #include "core/localization/localization_control.h"
 #include "core/notch.h"
 #include "core/widgets/global_game_tip.h"
@@ -15,7 +14,6 @@
 #include "home/home_ui.h"
 #include "platform/host/device.h"
 #include "platform/scene/rect.h"
-#include "platform/scene/template.h"
 #include "platform/storage/key_value_store.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -226,7 +224,7 @@ void BattlePassPanel::GetGift(int index, int kind) {
       break;
     case BpGiftType::nuclear: {
       StoreData::SetNukeCount(SaturatedSum(StoreData::NukeCount(), count));
-      auto& show = Make<MallShowPanel>("UI/MallShowPanel", &MainCanvas::Instance()->GetNode());
+      MallShowPanel& show = MallShowPanel::Open();
       show.unke = count;
       show.grounpCount = 1;
       show.InitData(MallShowPanel::kItemPage);

@@ -57,6 +57,19 @@ void Toast(std::string_view key) { GlobalGameTip::ShowKey(key); }
 
 void Track(std::string_view key, std::int64_t level) { ZOManager::Instance().TrackBattlePass(key, Decimal(level)); }
 
+/// Whether a row's reward may be claimed: its level is reached and it is not had yet. A toast says why not.
+bool Claimable(int index, bool got) {
+  if (BattlePassData::Level() < index + 1) {
+    Toast("ui_Tips_unlock");
+    return false;
+  }
+  if (got) {
+    Toast("ui_Tips_getreward");
+    return false;
+  }
+  return true;
+}
+
 void MoveDown(Node& node, float units) {
   Rect& rect = node.GetRect();
   rect.SetAnchoredPosition(rect.AnchoredPosition() - Vec2(0, units));
@@ -237,31 +250,12 @@ void BattlePassPanel::GetGift(int index, int kind) {
 }
 
 void BattlePassPanel::OnNormalItemClick(int index) {
-  if (BattlePassData::Level() < index + 1) {
-    Toast("ui_Tips_unlock");
-    return;
-  }
-  if (BattlePassData::IfNormalItemGot(index)) {
-    Toast("ui_Tips_getreward");
-    return;
-  }
-  GetGift(index, kNormalHalf);
-  BattlePassData::SetNormalItemGot(index);
-  KeyValueStore::Instance().Save();
-  UpdateUI();
-  Toast("ui_Tips_getok");
-  Track("commonLevel", index + 1);
+  if (!Claimable(index, BattlePassData::IfNormalItemGot(index))) return;
+  PayRow(index, kNormalHalf, &BattlePassData::SetNormalItemGot, "commonLevel");
 }
 
 void BattlePassPanel::OnVideoItemClick(int index) {
-  if (BattlePassData::Level() < index + 1) {
-    Toast("ui_Tips_unlock");
-    return;
-  }
-  if (BattlePassData::IfVideoItemGot(index)) {
-    Toast("ui_Tips_getreward");
-    return;
-  }
+  if (!Claimable(index, BattlePassData::IfVideoItemGot(index))) return;
   ZOManager::Instance().ShowRewardVideo(kRowVideo, {this, [this, index](bool watched) { OnRowVideo(index, watched); }});
 }
 
@@ -272,12 +266,16 @@ void BattlePassPanel::OnRowVideo(int index, bool watched) {
   }
   // A second video asked for the same row before the first answered pays nothing more.
   if (BattlePassData::IfVideoItemGot(index)) return;
-  GetGift(index, kVideoHalf);
-  BattlePassData::SetVideoItemGot(index);
+  PayRow(index, kVideoHalf, &BattlePassData::SetVideoItemGot, "epicLevel");
+}
+
+void BattlePassPanel::PayRow(int index, int half, void (*markGot)(int), std::string_view event) {
+  GetGift(index, half);
+  markGot(index);
   KeyValueStore::Instance().Save();
   UpdateUI();
   Toast("ui_Tips_getok");
-  Track("epicLevel", index + 1);
+  Track(event, index + 1);
 }
 
 void BattlePassPanel::OnFreeGiftBtn() {

@@ -26,7 +26,7 @@ namespace {
 
 /// The cards whose tab dots light; the home screen's card button looks at more troop cards than the tab does.
 constexpr int kBaseCards[] = {kHeadquartersCard, kTowerCard, kAirshipCard, kInkCard};
-constexpr int kFirstDotTroop = 1001;
+constexpr int kFirstDotTroop = kRiflemanCard;
 constexpr int kLastDotTroop = 1005;
 constexpr int kFirstCommander = 3001;
 constexpr int kLastCommander = 3004;

@@ -14,12 +14,12 @@ save() {
   esac
 }
 
+kinds=(new chapter-two past-the-last)
 logs=$(mktemp -d)
 each=$((total / runs))
 pids=()
 for ((run = 0; run < runs; ++run)); do
-  kinds=(new chapter-two past-the-last)
-  kind=${kinds[run % 3]}
+  kind=${kinds[run % ${#kinds[@]}]}
   count=$each
   if ((run == runs - 1)); then count=$((total - each * (runs - 1))); fi
   { save "$kind"; echo boot; echo "monkey $count"; } |
@@ -29,8 +29,7 @@ done
 failed=0
 for ((run = 0; run < runs; ++run)); do
   if ! wait "${pids[run]}"; then failed=1; fi
-  kinds=(new chapter-two past-the-last)
-  echo "${kinds[run % 3]} (seed $((run + 1))): $(tail -n 1 "$logs/$run.out")"
+  echo "${kinds[run % ${#kinds[@]}]} (seed $((run + 1))): $(tail -n 1 "$logs/$run.out")"
   if grep -q 'runtime error\|ERROR: AddressSanitizer' "$logs/$run.err"; then
     failed=1
     grep -m 5 'runtime error\|ERROR: AddressSanitizer' "$logs/$run.err"

@@ -1,6 +1,7 @@
 #include "battle_ui/enemy_pos_tip.h"
 
 #include "battle/units/enemy_entity.h"
+#include "core/notch.h"
 #include "platform/host/screen.h"
 #include "platform/render/camera.h"
 #include "platform/scene/time.h"
@@ -11,7 +12,6 @@ namespace {
 
 /// Canvas units that keep the marker clear of the sides, and of the HUD's bars at the top and bottom.
 constexpr float kSideRoom = 15;
-constexpr float kNotchTallness = 2.09F;
 constexpr float kNotchBottomRoom = 170;
 constexpr float kNotchTopRoom = 85;
 constexpr float kBottomRoom = 135;
@@ -29,7 +29,7 @@ void EnemyPosTip::Init() {
   const Vec2 parent = GetNode().Parent()->GetRect().Size();
   _imgMinX = kSideRoom - parent.x / 2;
   _imgMaxX = parent.x / 2 - kSideRoom;
-  const bool notch = Screen::Instance().Tallness() > kNotchTallness;
+  const bool notch = HasNotch();
   _imgMinY = (notch ? kNotchBottomRoom : kBottomRoom) - parent.y / 2;
   _imgMaxY = parent.y / 2 - (notch ? kNotchTopRoom : kTopRoom);
 }

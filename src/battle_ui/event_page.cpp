@@ -6,12 +6,12 @@
 #include "battle_ui/main_canvas.h"
 #include "core/game_timer.h"
 #include "core/localization/localization_control.h"
+#include "core/notch.h"
 #include "core/pool_manager.h"
 #include "core/widgets/global_game_tip.h"
 #include "data/global_model.h"
 #include "data/save/game_data.h"
 #include "home/home_ui.h"
-#include "platform/host/screen.h"
 #include "platform/render/particle_effect.h"
 #include "platform/scene/rect.h"
 #include "platform/ui/button.h"
@@ -26,7 +26,7 @@ int EventPage::FreeTries() { return GloBalModel::Int(Enums::GlobalNum::Event1Fre
 int EventPage::SecondsToRefill() { return GameData::ReEventTime() - GameTimer::From1970Timestamp(); }
 
 void EventPage::OnFirstFrame() {
-  if (Screen::Instance().Tallness() > kTallScreen) {
+  if (HasNotch()) {
     Rect& rect = BG->GetRect();
     rect.SetOffsets(rect.OffsetMin(), Vec2(0, -kTallTopDrop));
   }

@@ -17,7 +17,6 @@ class EventPage : public Component {
  public:
   /// The event opens after the first chapter.
   static constexpr int kLockedUpTo = 20;
-  static constexpr float kTallScreen = 2.09F;
   /// On a tall screen the page's top lies lower, clear of the camera's notch.
   static constexpr float kTallTopDrop = 60;
   /// Units of room round the refill countdown's text.

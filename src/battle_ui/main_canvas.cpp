@@ -15,6 +15,7 @@
 #include "core/audio/audio_manager.h"
 #include "core/game_timer.h"
 #include "core/input_util.h"
+#include "core/notch.h"
 #include "core/settings/setting_data.h"
 #include "data/cards/card_upgrade_models.h"
 #include "data/global_model.h"
@@ -25,7 +26,6 @@
 #include "home/level_box_anim.h"
 #include "platform/base/log.h"
 #include "platform/host/input.h"
-#include "platform/host/screen.h"
 #include "platform/navigation/path_graph.h"
 #include "platform/physics/collider.h"
 #include "platform/render/camera.h"
@@ -60,7 +60,6 @@ constexpr float kTinyDistance = 0.00001F;
 constexpr float kWedge = 0.2F;
 constexpr float kFullTurn = 6.28318F;
 
-constexpr float kNotchTallness = 2.09F;
 constexpr Vec2 kNotchTop{0, -50};
 constexpr Vec2 kNotchBottom{0, 45};
 constexpr Vec2 kPlainBottom{0, 15};
@@ -325,7 +324,7 @@ void MainCanvas::ShowNext() { levelBoxAnim->ShowNext(); }
 
 void MainCanvas::UpdateUI() {
   Rect& home = homeUI->GetRect();
-  if (Screen::Instance().Tallness() > kNotchTallness) {
+  if (HasNotch()) {
     home.SetOffsets(kNotchBottom, kNotchTop);
   } else {
     home.SetOffsets(kPlainBottom, home.OffsetMax());

@@ -4,12 +4,12 @@
 #include "battle_ui/fight_start.h"
 #include "battle_ui/main_canvas.h"
 #include "battle_ui/map_node.h"
+#include "core/notch.h"
 #include "core/pool_manager.h"
 #include "data/levels/level_models.h"
 #include "data/save/game_data.h"
 #include "home/guide/guide_controller.h"
 #include "home/guide/guide_data.h"
-#include "platform/host/screen.h"
 #include "platform/render/particle_effect.h"
 #include "platform/scene/rect.h"
 #include "platform/scene/template.h"
@@ -38,7 +38,7 @@ std::vector<Ref<T>> NodesOf(const Node& box) {
 void MainMap::OnFirstFrame() {
   startBtn->onClick.Connect(this, &MainMap::StartClick);
   backBtn->onClick.Connect(this, &MainMap::BackClick);
-  if (Screen::Instance().Tallness() > kTallScreen) {
+  if (HasNotch()) {
     Rect& rect = backBtn->GetRect();
     rect.SetAnchoredPosition(rect.AnchoredPosition() - Vec2(0, kTallBackDrop));
   }

@@ -15,8 +15,6 @@ class NormalMapNode;
 class MainMap : public Component {
  public:
   static constexpr int kChapterLevels = 20;
-  /// Taller than this, the screen has room that the back button must clear.
-  static constexpr float kTallScreen = 2.09F;
   static constexpr float kTallBackDrop = 70;
   /// Seconds the flag takes to walk to the level that starts.
   static constexpr float kFlagWalk = 1;

@@ -31,6 +31,7 @@
 #include "store/goods/bundle.h"
 #include "store/offers/begin_pack_pop.h"
 #include "store/offers/commander_pack_pop.h"
+#include "store/offers/treasure_script.h"
 #include "store/pass/battle_pass_data.h"
 #include "store/pass/battle_pass_manager.h"
 #include "store/tasks/task_model.h"
@@ -42,6 +43,10 @@ constexpr float kCountUpDelay = 1;
 constexpr float kTypeOutDelay = 0.3F;
 constexpr float kCountSeconds = 0.6F;
 constexpr int kPassLevelTask = 3;
+/// A normal level pays its coins twice over, by either claim.
+constexpr int kNormalWinTimes = 2;
+/// Until its bar stops, a multiplied claim shows this multiplier.
+constexpr int kShownTimes = 2;
 
 std::string Count(int count) { return "X" + std::to_string(count); }
 
@@ -101,8 +106,8 @@ void VoctoryUI::InitNormal() {
   const LevelVO& row = *LevelsModel::Instance().GetLevelsById(level);
   coinValue = row.Coin;
   BoxType = row.RewardBoxDrop;
-  coinText->text = std::to_string(2 * coinValue);
-  voidCoinText->text = std::to_string(4 * coinValue);
+  coinText->text = std::to_string(kNormalWinTimes * coinValue);
+  voidCoinText->text = std::to_string(kNormalWinTimes * kShownTimes * coinValue);
 
   PluginManager::Instance().Event_LevelComplete(GameData::TotalLevel());
   FightManager& fight = FightManager::Instance();
@@ -141,8 +146,8 @@ void VoctoryUI::CountUp() {
   Tween::Value(*this, static_cast<float>(countFrom), static_cast<float>(coinValue), kCountSeconds,
                [this](float x) {
                  const int shown = static_cast<int>(x);
-                 coinText->text = std::to_string(2 * shown);
-                 voidCoinText->text = std::to_string(4 * shown);
+                 coinText->text = std::to_string(kNormalWinTimes * shown);
+                 voidCoinText->text = std::to_string(kNormalWinTimes * kShownTimes * shown);
                })
       .Eased(Ease::Linear)
       .Then({this, &VoctoryUI::OnCountedUp});
@@ -189,7 +194,7 @@ void VoctoryUI::InitBonusOrEvent(bool event) {
   eventDiamText->text = std::to_string(gems);
   BoxType = 0;
   eventCoinText->text = std::to_string(coinValue);
-  eventVoideCoinText->text = std::to_string(2 * coinValue);
+  eventVoideCoinText->text = std::to_string(kShownTimes * coinValue);
   fight.waveShowCount = 0;
   videoReady = ZOManager::Instance().IsADReady(kVideo);
 
@@ -213,7 +218,7 @@ void VoctoryUI::InitBonusOrEvent(bool event) {
 
 void VoctoryUI::TypeOut() {
   ink::TypeOut(*eventCoinText, std::to_string(coinValue), kCountSeconds);
-  ink::TypeOut(*eventVoideCoinText, std::to_string(2 * coinValue), kCountSeconds);
+  ink::TypeOut(*eventVoideCoinText, std::to_string(kShownTimes * coinValue), kCountSeconds);
   Tween::Wait(*this, kCountSeconds).Then({this, &VoctoryUI::OnTypedOut});
 }
 
@@ -227,7 +232,7 @@ void VoctoryUI::OnTypedOut() {
 void VoctoryUI::OnFrame() {
   if (RowOf(*rewardText).IsActive()) {
     rewardText->text = "x" + MathUtil::ShortestString(luckySlider->GetRewardTimes());
-    voidCoinText->text = std::to_string(coinValue * Times(*luckySlider) * 2);
+    voidCoinText->text = std::to_string(coinValue * Times(*luckySlider) * kNormalWinTimes);
   }
   if (RowOf(*eventRewardText).IsActive()) {
     eventRewardText->text = "x" + MathUtil::ShortestString(eventLuckySlider->GetRewardTimes());
@@ -237,7 +242,7 @@ void VoctoryUI::OnFrame() {
 
 void VoctoryUI::ReceiveClick() {
   if (!BeginClaim()) return;
-  PayNormal(std::int64_t{coinValue} * 2);
+  PayNormal(std::int64_t{coinValue} * kNormalWinTimes);
   if (BoxType != 0) {
     ShowTreasure();
   } else {
@@ -252,15 +257,16 @@ void VoctoryUI::VoideReceiveClick() {
   if (IsSettled()) return;
   luckySlider->ArrowStop();
   const bool free = StoreData::DoubleCoinCount() > 0 || GameData::CurrentLevel() == 1;
-  ClaimMultiplied(free, "doublerewards_win", {this, [this] {
-                                                PayNormal(std::int64_t{coinValue} * Times(*luckySlider) * 2);
-                                                if (BoxType != 0) {
-                                                  ShowTreasure();
-                                                } else {
-                                                  FlyCoins(receiveBtn->GetNode());
-                                                  CloseLater();
-                                                }
-                                              }});
+  ClaimMultiplied(free, "doublerewards_win",
+                  {this, [this] {
+                     PayNormal(std::int64_t{coinValue} * Times(*luckySlider) * kNormalWinTimes);
+                     if (BoxType != 0) {
+                       ShowTreasure();
+                     } else {
+                       FlyCoins(receiveBtn->GetNode());
+                       CloseLater();
+                     }
+                   }});
 }
 
 void VoctoryUI::PayNormal(std::int64_t coins) {
@@ -273,10 +279,12 @@ void VoctoryUI::PayNormal(std::int64_t coins) {
 void VoctoryUI::ShowTreasure() {
   coinBox->SetActive(false);
   treasureBox->SetActive(true);
-  treasureIcon->sprite = Sprite::Load(BoxType == 2 ? "Atlas/Crates/supply cratePB" : "Atlas/Crates/supply crateB");
+  treasureIcon->sprite =
+      Sprite::Load(BoxType == TreasureScript::kPrime ? "Atlas/Crates/supply cratePB" : "Atlas/Crates/supply crateB");
   GameData::SetTreasureCount(BoxType, 1);
   if (GameData::GetTreasureCount(BoxType) == 1) {
-    const auto wait = BoxType == 2 ? Enums::GlobalNum::PrimeBoxOpenTime : Enums::GlobalNum::NormalBoxOpenTime;
+    const auto wait =
+        BoxType == TreasureScript::kPrime ? Enums::GlobalNum::PrimeBoxOpenTime : Enums::GlobalNum::NormalBoxOpenTime;
     GameData::SetTreasureTime(BoxType, PluginManager::Instance().UnixTimeFrom1970() + GloBalModel::Int(wait));
   }
 }
@@ -309,13 +317,8 @@ void VoctoryUI::FightBonusReward() {
   CloseLater();
 }
 
-void VoctoryUI::EventReceiveClick() {
-  if (!BeginClaim()) return;
-  PayBonusOrEvent(coinValue, gems);
-  FlyCoins(eventReceiveBtn->GetNode());
-  Close();
-  Interstitial("level_win", GameData::CurrentLevel(), false);
-}
+// The event's claims are the bonus boss's; PayBonusOrEvent adds the event's card draw.
+void VoctoryUI::EventReceiveClick() { BonusReceiveClick(); }
 
 void VoctoryUI::EventVoideClick() {
   if (IsSettled()) return;
@@ -323,11 +326,7 @@ void VoctoryUI::EventVoideClick() {
   ClaimMultiplied(StoreData::DoubleCoinCount() > 0, "bug_success", {this, &VoctoryUI::FightEventReward});
 }
 
-void VoctoryUI::FightEventReward() {
-  PayBonusOrEvent(std::int64_t{coinValue} * Times(*eventLuckySlider), gems);
-  FlyCoins(eventVoideBtn->GetNode());
-  CloseLater();
-}
+void VoctoryUI::FightEventReward() { FightBonusReward(); }
 
 void VoctoryUI::PayBonusOrEvent(std::int64_t coins, int diamonds) {
   GameData::AddCoin(coins);

@@ -9,6 +9,7 @@
 #include "core/localization/localization_control.h"
 #include "core/localization/localization_text.h"
 #include "core/message_center.h"
+#include "core/notch.h"
 #include "core/widgets/alert_pop.h"
 #include "core/widgets/global_game_tip.h"
 #include "data/save/game_data.h"
@@ -19,7 +20,6 @@
 #include "home/home_ui.h"
 #include "home/model_show_point.h"
 #include "platform/host/input.h"
-#include "platform/host/screen.h"
 #include "platform/scene/rect.h"
 #include "platform/scene/template.h"
 #include "platform/ui/button.h"
@@ -186,7 +186,7 @@ void HeroPopup::SetButtonSprite(Button& button, const std::string& sprite) const
 }
 
 void HeroPopup::OnFirstFrame() {
-  if (Screen::Instance().Tallness() > kTallScreen) {
+  if (HasNotch()) {
     Raise(topBox.Get(), -kTallTopDrop);
     for (Button* each : {equipBtn.Get(), upGradeBtn.Get(), mallBtn.Get()}) Raise(&each->GetNode(), kTallButtonRise);
   } else {
@@ -329,9 +329,7 @@ void HeroPopup::CloseClick() {
   messages.Send(MessageName::Update_UI);
   messages.Send(MessageName::Update_CardBoxUI);
   messages.Send(MessageName::OpenScroll, MessageData(true));
-  if (const Ref<TowerBox> box = TowerBox::Instance()) box->InitBox();
-  if (const Ref<AirShipBox> box = AirShipBox::Instance()) box->InitBox();
-  if (const Ref<PlaneBox> box = PlaneBox::Instance()) box->InitBox();
+  InitDefences();
   if (const Ref<CommanderBox> box = CommanderBox::Instance()) box->InitBox();
   ModelShowPoint::Instance()->ClearModel(kModelLinger);
   if (owned) {

@@ -19,8 +19,6 @@ class HeroPopup : public PopupBase {
   static constexpr float kModelSize = 2.5F;
   /// Where the model stands on the stage: raised so that its feet clear the panel below it.
   static constexpr Vec3 kModelPlace{0, 2, 0};
-  /// Screens taller than this (height over width) move the header down and the buttons up.
-  static constexpr float kTallScreen = 2.09F;
   static constexpr float kTallTopDrop = 70;
   static constexpr float kTallButtonRise = 85;
   static constexpr float kButtonRise = 5;

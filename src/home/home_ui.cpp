@@ -15,6 +15,7 @@
 #include "core/pool_manager.h"
 #include "core/widgets/block_loading.h"
 #include "core/widgets/global_game_tip.h"
+#include "data/cards/card_model.h"
 #include "data/cards/card_upgrade_models.h"
 #include "data/draws/lucky_spin_model.h"
 #include "data/enums.h"
@@ -75,15 +76,13 @@ constexpr int kPassButtonAfter = 1;
 /// The store and the coin and gem offers open at this level; before it the store's button is dimmed.
 constexpr int kStoreOpensAt = 5;
 constexpr float kLockedStoreShade = 0.6F;
-/// The gem offer's free pack comes every so many packs, and only so many gem packs are sold a day.
 
 /// Base cards, troop cards and commanders whose upgrade lights the card button's dot, in the order they are looked at.
-constexpr int kBaseCards[] = {2001, 2002, 2003};
-constexpr int kFirstTroop = 1001;
+constexpr int kBaseCards[] = {kHeadquartersCard, kTowerCard, kAirshipCard};
+constexpr int kFirstTroop = kRiflemanCard;
 constexpr int kLastTroopLooked = 1011;
 constexpr int kFirstCommander = 3001;
 constexpr int kLastCommander = 3004;
-constexpr int kInkCard = 9999;
 
 /// A troop, base or ink card that can go up a level, or that the player owns and has not looked at yet. Unlike the
 /// collection's own dots, a card at its last level never lights the home screen's.

@@ -1,11 +1,11 @@
 #include "battle/entity_factory.h"
 #include "battle/units/enemy_entity.h"
-#include "battle_ui/battle_ui_test.h"
 #include "battle_ui/enemy_pos_tip.h"
 #include "battle_ui/fight_ui.h"
 #include "platform/host/screen.h"
 #include "platform/render/camera.h"
 #include "platform/scene/rect.h"
+#include "support/battle_ui_test.h"
 
 namespace ink {
 namespace {

@@ -1,7 +1,6 @@
 #include "battle/entity_manager.h"
 #include "battle/fight_manager.h"
 #include "battle/units/soldiers_entity.h"
-#include "battle_ui/battle_ui_test.h"
 #include "content/maps/map_plan.h"
 #include "home/home_ui.h"
 #include "platform/host/input.h"
@@ -11,6 +10,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "support/battle_ui_test.h"
 
 namespace ink {
 namespace {

@@ -1,6 +1,5 @@
 #include "battle_ui/fight_ui.h"
 #include "battle/fight_manager.h"
-#include "battle_ui/battle_ui_test.h"
 #include "battle_ui/upgrade_btn.h"
 #include "data/global_model.h"
 #include "data/save/game_data.h"
@@ -11,6 +10,7 @@
 #include "platform/scene/template.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
+#include "support/battle_ui_test.h"
 
 namespace ink {
 namespace {

@@ -4,7 +4,6 @@
 
 #include "battle/field/scene_arrangement_box.h"
 #include "battle/fight_manager.h"
-#include "battle_ui/battle_ui_test.h"
 #include "battle_ui/bouns_page.h"
 #include "battle_ui/event_page.h"
 #include "battle_ui/fight_ui.h"
@@ -23,6 +22,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "support/battle_ui_test.h"
 
 namespace ink {
 namespace {

@@ -7,7 +7,6 @@
 #include "battle/fight_manager.h"
 #include "battle/skills/strikes.h"
 #include "battle/units/summon_entity.h"
-#include "battle_ui/battle_ui_test.h"
 #include "battle_ui/fight_ui.h"
 #include "battle_ui/nuke_pop.h"
 #include "battle_ui/revive_pop.h"
@@ -25,6 +24,7 @@
 #include "platform/scene/template.h"
 #include "platform/scene/time.h"
 #include "platform/ui/text.h"
+#include "support/battle_ui_test.h"
 
 namespace ink {
 namespace {

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "battle_ui/battle_ui_test.h"
 #include "data/save/game_data.h"
 #include "data/save/store_data.h"
 #include "home/home_ui.h"
@@ -15,6 +14,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/text.h"
 #include "sdk/plugin_manager.h"
+#include "support/battle_ui_test.h"
 
 namespace ink {
 namespace {

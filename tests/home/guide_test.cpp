@@ -1,7 +1,6 @@
 #include <gmock/gmock.h>
 
 #include "battle/fight_manager.h"
-#include "battle_ui/battle_ui_test.h"
 #include "home/guide/guide_controller.h"
 #include "home/guide/guide_data.h"
 #include "home/guide/guide_mask.h"
@@ -13,6 +12,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_system.h"
+#include "support/battle_ui_test.h"
 
 namespace ink {
 namespace {

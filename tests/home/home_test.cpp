@@ -3,7 +3,6 @@
 
 #include "battle/entity_manager.h"
 #include "battle/fight_manager.h"
-#include "battle_ui/battle_ui_test.h"
 #include "battle_ui/fight_ui.h"
 #include "battle_ui/main_map.h"
 #include "content/maps/map_plan.h"
@@ -17,6 +16,7 @@
 #include "platform/scene/time.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "support/battle_ui_test.h"
 
 namespace ink {
 namespace {

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "battle/fight_manager.h"
-#include "battle_ui/battle_ui_test.h"
 #include "core/game_timer.h"
 #include "data/enums.h"
 #include "data/global_model.h"
@@ -25,6 +24,7 @@
 #include "sdk/plugin_manager.h"
 #include "store/pass/battle_pass_data.h"
 #include "store/pass/battle_pass_models.h"
+#include "support/battle_ui_test.h"
 
 namespace ink {
 namespace {

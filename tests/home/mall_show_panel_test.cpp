@@ -29,7 +29,7 @@ class MallShowPanelTest : public PlayTest {
   }
 
   MallShowPanel& Open(int mode, int ads = 0, int unke = 0, int doubleCoin = 0, int allcard = 0, int count = 1) {
-    auto& made = Make<MallShowPanel>("UI/MallShowPanel", &MainCanvas::Instance()->GetNode());
+    MallShowPanel& made = MallShowPanel::Open();
     made.ads = ads;
     made.unke = unke;
     made.doubleCoin = doubleCoin;

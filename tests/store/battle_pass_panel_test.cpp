@@ -6,7 +6,6 @@
 #include <set>
 #include <string>
 
-#include "battle_ui/battle_ui_test.h"
 #include "core/localization/localization_control.h"
 #include "core/widgets/global_game_tip.h"
 #include "data/save/game_data.h"
@@ -23,6 +22,7 @@
 #include "platform/ui/text.h"
 #include "store/pass/battle_pass_data.h"
 #include "store/pass/battle_pass_manager.h"
+#include "support/battle_ui_test.h"
 
 namespace ink {
 namespace {

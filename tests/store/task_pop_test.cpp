@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "battle_ui/battle_ui_test.h"
 #include "core/game_timer.h"
 #include "core/localization/localization_control.h"
 #include "core/widgets/global_game_tip.h"
@@ -14,6 +13,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "store/tasks/task_item_ctr.h"
+#include "support/battle_ui_test.h"
 
 namespace ink {
 namespace {

@@ -17,6 +17,7 @@
 #include "data/save/game_data.h"
 #include "data/save/store_data.h"
 #include "driver/driver.h"
+#include "home/cards/hero_card.h"
 #include "home/cards/hq_card.h"
 #include "home/cards/pop_panel.h"
 #include "home/cards/troop_card.h"
@@ -24,7 +25,6 @@
 #include "home/draws/mall_show_panel.h"
 #include "home/guide/guide_controller.h"
 #include "home/guide/guide_data.h"
-#include "home/hero_popup.h"
 #include "platform/base/failure.h"
 #include "platform/base/log.h"
 #include "platform/host/device.h"
@@ -272,16 +272,8 @@ void OpenCard(Trip& trip, View& view) {
   trip.driver.Wait(kOpening);
 }
 
-/// Opens a commander's card as the collection does: the backdrop below the previews' layer, the pop-up on it.
-void OpenHeroPopup(int id) {
-  const MainCanvas& canvas = *MainCanvas::Instance();
-  Node& backdrop = Make("UI/HeroPopupBG", &canvas.GetNode());
-  backdrop.SetSiblingIndex(canvas.modelUI->SiblingIndex());
-  auto& pop = Make<HeroPopup>("UI/HeroPopup", canvas.modelUI.Get());
-  const int level = GameData::GetCardLevel(id);
-  pop.InitUI(*CommanderUpgradeModel::Instance().GetCommanderUpgradeByIdLevel(level),
-             *CommonderModel::Instance().GetCommonderById(id), level == 0, &backdrop);
-}
+/// Opens a commander's card as the collection does, owned or not.
+void OpenHeroPopup(int id) { OpenCommanderPopup(ReadCommanderCard(id), GameData::GetCardLevel(id) == 0); }
 
 /// The card collection's pages, with power or level shown, a card's pop-up, owned and not yet found, and the
 /// commander's card in each of its states.
@@ -415,9 +407,7 @@ void Toasts(Trip& trip) {
 }
 
 GetCardPanel& OpenDraw(Enums::GetCardType type, int fixed, bool showFree) {
-  auto& pop = Make<GetCardPanel>("UI/GetCardPanel", &MainCanvas::Instance()->GetNode());
-  pop.getCardType = type;
-  pop.showFree = showFree;
+  GetCardPanel& pop = GetCardPanel::Open(type, showFree);
   if (fixed > 0) pop.totleCard = *CardModel::Instance().GetCardById(fixed);
   return pop;
 }
@@ -431,7 +421,7 @@ struct Items {
 };
 
 void OpenPack(int mode, const Items& items) {
-  auto& pop = Make<MallShowPanel>("UI/MallShowPanel", &MainCanvas::Instance()->GetNode());
+  MallShowPanel& pop = MallShowPanel::Open();
   pop.ads = items.ads;
   pop.unke = items.unke;
   pop.doubleCoin = items.doubleCoin;

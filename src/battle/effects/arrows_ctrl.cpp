@@ -12,6 +12,12 @@
 #include "platform/scene/time.h"
 
 namespace ink {
+namespace {
+
+/// Seconds that a projectile's burst stays where it struck.
+constexpr float kBurstSeconds = 5;
+
+}  // namespace
 
 ArrowsCtrl& ArrowsCtrl::Mount(Node& projectile, Node& launchPoint, float size) {
   projectile.SetParent(&launchPoint, Keep::Local);
@@ -45,7 +51,7 @@ void ArrowsCtrl::onGargetP() {
   isEnd = true;
   if (fightSerial == FightManager::Instance().Serial()) DealDamage();
   if (DesEffect != nullptr) {
-    DesEffect->MakeAt(Position()).DestroyAfter(5);
+    DesEffect->MakeAt(Position()).DestroyAfter(kBurstSeconds);
     AudioBase::Instance().PlayBoomSound();
   }
   PoolManager::Instance()->BackToPool(GetNode());

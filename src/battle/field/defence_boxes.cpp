@@ -55,9 +55,9 @@ void PlaneBox::InitBox() {
 void PlaneBox::ClearBox() { Empty(GetNode()); }
 
 void InitDefences() {
-  TowerBox::Instance()->InitBox();
-  AirShipBox::Instance()->InitBox();
-  PlaneBox::Instance()->InitBox();
+  if (const Ref<TowerBox> box = TowerBox::Instance()) box->InitBox();
+  if (const Ref<AirShipBox> box = AirShipBox::Instance()) box->InitBox();
+  if (const Ref<PlaneBox> box = PlaneBox::Instance()) box->InitBox();
 }
 
 }  // namespace ink

@@ -38,7 +38,7 @@ class PlaneBox : public SceneSingleton<PlaneBox> {
   void OnFirstFrame() override { InitBox(); }
 };
 
-/// All three boxes.
+/// InitBox() on each of the three boxes that the scene has.
 void InitDefences();
 
 }  // namespace ink

@@ -15,6 +15,10 @@ namespace ink {
 namespace {
 
 constexpr float kBlastRadius = 8;
+/// Seconds that a meteor's burst stays where it fell.
+constexpr float kBurstSeconds = 5;
+/// A meteor sets off from this high above the middle of the field, towards its point.
+constexpr float kFallHeight = 60;
 
 Victims EnemiesAndTroops(Vec3 center, float radius) {
   const EntityManager& units = EntityManager::Instance();
@@ -35,7 +39,7 @@ void BlastBothArmies(Vec3 center, float share) {
 }
 
 void Aerolite::Init(Vec3 point, float _value) {
-  GetNode().SetPosition({0, 60, 0});
+  GetNode().SetPosition({0, kFallHeight, 0});
   dir = Position() - point;
   value = _value;
   isDrop = true;
@@ -48,7 +52,7 @@ void Aerolite::OnFrame() {
   isDrop = false;
   PlaySound("Sound/StoneHit");
   FightView::Instance()->ShakeMainCam();
-  vfx->MakeAt(Position()).DestroyAfter(5);
+  vfx->MakeAt(Position()).DestroyAfter(kBurstSeconds);
   BlastBothArmies(Position(), value);
   FightView::Instance()->RescanPaths();
 }

@@ -10,6 +10,12 @@
 #include "platform/scene/template.h"
 
 namespace ink {
+namespace {
+
+/// A bonus fight has no headquarters to defend: it waits this far off the field, on every axis.
+constexpr float kParkedAway = 1000;
+
+}  // namespace
 
 void StrongholdEntity::InitEntity() {
   Ref<StrongholdEntity>& registered = EntityManager::Instance().strongHold;
@@ -40,7 +46,7 @@ void StrongholdEntity::InitStro() {
 
 void StrongholdEntity::InitBonus() {
   InitStro();
-  GetNode().SetPosition(Vec3(1000));
+  GetNode().SetPosition(Vec3(kParkedAway));
 }
 
 void StrongholdEntity::ChanageMod(std::string_view path) {

@@ -262,9 +262,7 @@ void Popup::CloseClick() {
   messages.Send(MessageName::Update_UI);
   messages.Send(MessageName::Update_CardBoxUI);
   messages.Send(MessageName::OpenScroll, MessageData(true));
-  if (const Ref<TowerBox> box = TowerBox::Instance()) box->InitBox();
-  if (const Ref<AirShipBox> box = AirShipBox::Instance()) box->InitBox();
-  if (const Ref<PlaneBox> box = PlaneBox::Instance()) box->InitBox();
+  InitDefences();
   if (owned) {
     if (const Ref<MainCanvas> canvas = MainCanvas::Instance(); canvas && canvas->homeUI) canvas->homeUI->ShowRed();
   }

@@ -4,6 +4,7 @@
 
 #include "core/localization/localization_control.h"
 #include "core/message_center.h"
+#include "core/notch.h"
 #include "core/widgets/global_game_tip.h"
 #include "data/cards/card_model.h"
 #include "data/save/game_data.h"
@@ -13,7 +14,6 @@
 #include "home/guide/guide_data.h"
 #include "home/home_ui.h"
 #include "platform/base/per_run.h"
-#include "platform/host/screen.h"
 #include "platform/scene/rect.h"
 #include "platform/ui/button.h"
 #include "platform/ui/layout.h"
@@ -26,7 +26,7 @@ namespace {
 
 /// The cards whose tab dots light; the home screen's card button looks at more troop cards than the tab does.
 constexpr int kBaseCards[] = {kHeadquartersCard, kTowerCard, kAirshipCard, kInkCard};
-constexpr int kFirstDotTroop = 1001;
+constexpr int kFirstDotTroop = kRiflemanCard;
 constexpr int kLastDotTroop = 1005;
 constexpr int kFirstCommander = 3001;
 constexpr int kLastCommander = 3004;
@@ -51,7 +51,7 @@ void PopPanel::ShowLockedTip(int level) {
 }
 
 void PopPanel::OnFirstFrame() {
-  if (Screen::Instance().Tallness() > kTallScreen) {
+  if (HasNotch()) {
     // Clear of the notch; the coins and the page below follow, so that nothing overlaps.
     MoveDown(CloseBtn->GetNode(), kTallDrop);
     MoveDown(changeShowBtn->GetNode(), kTallDrop);

@@ -14,8 +14,6 @@ struct MessageData;
 /// upgraded or is new. It will not close while the deck is empty.
 class PopPanel : public PopupBase {
  public:
-  /// Screens taller than this (height over width) move the close button and the switch down.
-  static constexpr float kTallScreen = 2.09F;
   static constexpr float kTallDrop = 60;
   /// Room below the troop grid, for the banner.
   static constexpr float kBannerRoom = 150;

@@ -16,9 +16,7 @@ void SaveDrawnCard(int id) {
 
 void RefreshCardViews() {
   if (HomeUI* home = HomeUI::Current()) home->ShowRed();
-  if (const Ref<TowerBox> box = TowerBox::Instance()) box->InitBox();
-  if (const Ref<AirShipBox> box = AirShipBox::Instance()) box->InitBox();
-  if (const Ref<PlaneBox> box = PlaneBox::Instance()) box->InitBox();
+  InitDefences();
 }
 
 }  // namespace ink

@@ -69,9 +69,8 @@ class GetCardPanel : public PopupBase {
   /// Saves the card shown and plays its reveal.
   void Show();
   void CloseClick();
-  /// Which of the draws is on screen, counted from 1, and how many there are in all.
+  /// Which of the draws is on screen, counted from 1.
   int ShownDraw() const { return drawCount - CardCount + 1; }
-  int DrawCount() const { return drawCount; }
   void MoreFreeClick();
 
   /// Whether the card shown is a commander, which the type alone tells.

@@ -4,12 +4,14 @@
 
 #include <algorithm>
 
+#include "battle_ui/main_canvas.h"
 #include "core/audio/audio_manager.h"
 #include "core/localization/localization_text.h"
 #include "core/message_center.h"
 #include "data/draws/pool_models.h"
 #include "home/draws/card_draw_common.h"
 #include "home/draws/card_flip.h"
+#include "platform/scene/template.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/layout.h"
@@ -23,6 +25,10 @@ constexpr Vec2 kUpperLeft{0, 1};
 constexpr int kTileColumns = 2;
 
 }  // namespace
+
+MallShowPanel& MallShowPanel::Open() {
+  return Make<MallShowPanel>("UI/MallShowPanel", &MainCanvas::Instance()->GetNode());
+}
 
 void MallShowPanel::OnFirstFrame() {
   // Darker than a pop-up's, since the page fills the screen: the cards and their names stand out from the store or the

@@ -16,12 +16,16 @@ class Text;
 /// store bundles' items, which it only shows: the opener has granted them already. Closing refreshes what shows cards
 /// and the store.
 ///
-/// The opener makes "UI/MallShowPanel" under the root canvas, sets the items' amounts and calls `InitData` at once.
+/// The opener makes "UI/MallShowPanel" under the root canvas (Open()), sets the items' amounts and calls `InitData` at
+/// once.
 class MallShowPanel : public PopupBase {
  public:
   static constexpr int kCardPage = 1;
   static constexpr int kItemPage = 2;
   static constexpr const char* kSound = "Sound/BuyCard";
+
+  /// Makes the pop-up under the root canvas.
+  static MallShowPanel& Open();
 
   // Set by the template.
   /// Ten slots, each an image whose first child shows the card's picture and whose "namePlate/nameText" its name.

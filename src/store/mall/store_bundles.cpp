@@ -2,7 +2,6 @@
 // ink pack, double-coin cards, nukes and no adverts. Each is paid for by videos, counted across openings.
 #include <fmt/format.h>
 
-#include "battle_ui/main_canvas.h"
 #include "core/audio/audio_manager.h"
 #include "core/localization/localization_control.h"
 #include "core/widgets/block_loading.h"
@@ -15,7 +14,6 @@
 #include "home/collect_effect.h"
 #include "home/draws/card_draw_common.h"
 #include "home/draws/mall_show_panel.h"
-#include "platform/scene/template.h"
 #include "platform/storage/key_value_store.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -74,9 +72,40 @@ void MarkBought(std::string_view product) {
   store.Save();
 }
 
-MallShowPanel& OpenItemPage() { return Make<MallShowPanel>("UI/MallShowPanel", &MainCanvas::Instance()->GetNode()); }
-
 std::string Amount(int value) { return fmt::format("X{}", value); }
+
+/// An item that the store sells by videos: its product, its count of videos, the saved stock that it adds to, and the
+/// item page's field that shows what was added.
+struct ItemPack {
+  const char* product;
+  VideoCount videos;
+  int (*stock)();
+  void (*setStock)(int);
+  int MallShowPanel::*shown;
+};
+
+/// Plays one video of an item pack; the one that pays for it adds `amount` to the stock and shows it on the item page.
+void BuyItemPack(StoreUI& store, ItemPack pack, int amount) {
+  const auto watched = [&store, pack, amount](bool ok) {
+    BlockLoading::Hide();
+    if (!ok) {
+      GlobalGameTip::ShowNoAdsTip();
+      return;
+    }
+    if (CountVideo(pack.videos)) {
+      GlobalGameTip::PurchaseSuccessTip();
+      AudioManager::Instance().PlaySoundEffect(kSound);
+      pack.setStock(pack.stock() + amount);
+      MallShowPanel& page = MallShowPanel::Open();
+      page.*pack.shown = amount;
+      page.grounpCount = 1;
+      page.InitData(MallShowPanel::kItemPage);
+    }
+    store.InitCoinText();
+  };
+  BlockLoading::Show();
+  PluginManager::Instance().Purchase(pack.product, {&store, watched});
+}
 
 }  // namespace
 
@@ -166,47 +195,16 @@ void StoreUI::inkPackBtnClick() {
 }
 
 void StoreUI::passCoinPackBtnClick() {
-  BlockLoading::Show();
-  PluginManager::Instance().Purchase(ZoVideoStr::gold_mfzs,
-                                     {this, [this](bool watched) {
-                                        BlockLoading::Hide();
-                                        if (!watched) {
-                                          GlobalGameTip::ShowNoAdsTip();
-                                          return;
-                                        }
-                                        if (CountVideo(kCoinCardVideos)) {
-                                          GlobalGameTip::PurchaseSuccessTip();
-                                          AudioManager::Instance().PlaySoundEffect(kSound);
-                                          StoreData::SetDoubleCoinCount(StoreData::DoubleCoinCount() + passCoinCount);
-                                          MallShowPanel& page = OpenItemPage();
-                                          page.doubleCoin = passCoinCount;
-                                          page.grounpCount = 1;
-                                          page.InitData(MallShowPanel::kItemPage);
-                                        }
-                                        InitCoinText();
-                                      }});
+  BuyItemPack(*this,
+              {ZoVideoStr::gold_mfzs, kCoinCardVideos, &StoreData::DoubleCoinCount, &StoreData::SetDoubleCoinCount,
+               &MallShowPanel::doubleCoin},
+              passCoinCount);
 }
 
 void StoreUI::unkePackBtnClick() {
-  BlockLoading::Show();
-  PluginManager::Instance().Purchase(ZoVideoStr::box_mfzs,
-                                     {this, [this](bool watched) {
-                                        BlockLoading::Hide();
-                                        if (!watched) {
-                                          GlobalGameTip::ShowNoAdsTip();
-                                          return;
-                                        }
-                                        if (CountVideo(kNukeVideos)) {
-                                          GlobalGameTip::PurchaseSuccessTip();
-                                          AudioManager::Instance().PlaySoundEffect(kSound);
-                                          StoreData::SetNukeCount(StoreData::NukeCount() + unkeCount);
-                                          MallShowPanel& page = OpenItemPage();
-                                          page.unke = unkeCount;
-                                          page.grounpCount = 1;
-                                          page.InitData(MallShowPanel::kItemPage);
-                                        }
-                                        InitCoinText();
-                                      }});
+  BuyItemPack(
+      *this, {ZoVideoStr::box_mfzs, kNukeVideos, &StoreData::NukeCount, &StoreData::SetNukeCount, &MallShowPanel::unke},
+      unkeCount);
 }
 
 void StoreUI::ultimatePackBtnClick() {
@@ -231,7 +229,7 @@ void StoreUI::ultimatePackBtnClick() {
                                 for (const int id : CardModel::Instance().GetCardId()) SaveDrawnCard(id);
                                 GlobalGameTip::PurchaseSuccessTip();
                                 AudioManager::Instance().PlaySoundEffect(kSound);
-                                MallShowPanel& page = OpenItemPage();
+                                MallShowPanel& page = MallShowPanel::Open();
                                 page.Allcard = 1;
                                 if (first) {
                                   StoreData::SetDoubleCoinCount(StoreData::DoubleCoinCount() + ultimateCoinCount);
@@ -260,7 +258,7 @@ void StoreUI::ADSPackBtnClick() {
                                                  MarkBought("noads");
                                                  GlobalGameTip::PurchaseSuccessTip();
                                                  AudioManager::Instance().PlaySoundEffect(kSound);
-                                                 MallShowPanel& page = OpenItemPage();
+                                                 MallShowPanel& page = MallShowPanel::Open();
                                                  page.ads = 1;
                                                  page.grounpCount = 1;
                                                  page.InitData(MallShowPanel::kItemPage);

@@ -2,14 +2,12 @@
 // fall short), the commander card pack and the ten-card pack.
 #include <fmt/format.h>
 
-#include "battle_ui/main_canvas.h"
 #include "core/localization/localization_control.h"
 #include "core/widgets/global_game_tip.h"
 #include "data/save/game_data.h"
 #include "data/save/store_data.h"
 #include "home/draws/get_card_panel.h"
 #include "home/draws/mall_show_panel.h"
-#include "platform/scene/template.h"
 #include "platform/ui/button.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/scroll_view.h"
@@ -112,7 +110,7 @@ void StoreUI::maxCardPackBtnClick() {
   }
   GameData::AddDiam(-maxCardPackCost);
   StoreData::SetMaxHeroBuyCount(StoreData::MaxHeroBuyCount() + 1);
-  Make<MallShowPanel>("UI/MallShowPanel", &MainCanvas::Instance()->GetNode()).InitData(MallShowPanel::kCardPage);
+  MallShowPanel::Open().InitData(MallShowPanel::kCardPage);
   InitCoinText();
   TaskModel::GetInstance().AddTaskCount(TaskType::BuyCardInStore, kCards, true);
   PluginManager::Instance().CustomEvent("store_diamondx10_pack");

@@ -22,15 +22,38 @@ constexpr const char* kSmallProduct = "diamond1";
 constexpr const char* kLargeProduct = "diamond3";
 constexpr float kSoldOutAlpha = 0.5F;
 
-/// A pack that one video pays for, twice the first time: its product, its gems and its count of purchases.
+/// A pack that one purchase pays for, twice the first time: its product, its count of purchases, and the store's
+/// fields of its gems and its button.
 struct OnceDoubledPack {
   const char* product;
   int (*bought)();
   void (*setBought)(int);
+  int StoreUI::*gems;
+  Ref<Button> StoreUI::*button;
 };
 
-constexpr OnceDoubledPack kSmall{kSmallProduct, &StoreData::MinDiamBuyCount, &StoreData::SetMinDiamBuyCount};
-constexpr OnceDoubledPack kLarge{kLargeProduct, &StoreData::MaxDiamBuyCount, &StoreData::SetMaxDiamBuyCount};
+constexpr OnceDoubledPack kSmall{kSmallProduct, &StoreData::MinDiamBuyCount, &StoreData::SetMinDiamBuyCount,
+                                 &StoreUI::minDiamCount, &StoreUI::minDiamBtn};
+constexpr OnceDoubledPack kLarge{kLargeProduct, &StoreData::MaxDiamBuyCount, &StoreData::SetMaxDiamBuyCount,
+                                 &StoreUI::maxDiamCount, &StoreUI::maxDiamBtn};
+
+void Buy(StoreUI& store, const OnceDoubledPack& pack) {
+  const int gems = store.*pack.gems;
+  const auto paid = [&store, &pack, gems](bool ok) {
+    BlockLoading::Hide();
+    if (!ok) {
+      GlobalGameTip::PurchaseFailTip();
+      return;
+    }
+    GlobalGameTip::PurchaseSuccessTip();
+    GameData::AddDiam(pack.bought() == 0 ? 2 * gems : gems);
+    pack.setBought(1);
+    CollectEffect::CollectDiam((store.*pack.button)->Position(), store.gemTrans->Position(), CollectEffect::kMostIcons);
+    store.InitCoinText();
+  };
+  BlockLoading::Show();
+  PluginManager::Instance().Purchase(pack.product, {&store, paid});
+}
 
 }  // namespace
 
@@ -59,42 +82,8 @@ void StoreUI::normalDiamBtnClick() {
   });
 }
 
-void StoreUI::minDiamBtnClick() {
-  const int gems = minDiamCount;
-  BlockLoading::Show();
-  PluginManager::Instance().Purchase(kSmall.product, {this, [this, gems](bool watched) {
-                                                        BlockLoading::Hide();
-                                                        if (!watched) {
-                                                          GlobalGameTip::PurchaseFailTip();
-                                                          return;
-                                                        }
-                                                        GlobalGameTip::PurchaseSuccessTip();
-                                                        GameData::AddDiam(kSmall.bought() == 0 ? 2 * gems : gems);
-                                                        kSmall.setBought(1);
-                                                        CollectEffect::CollectDiam(minDiamBtn->Position(),
-                                                                                   gemTrans->Position(),
-                                                                                   CollectEffect::kMostIcons);
-                                                        InitCoinText();
-                                                      }});
-}
+void StoreUI::minDiamBtnClick() { Buy(*this, kSmall); }
 
-void StoreUI::maxDiamBtnClick() {
-  const int gems = maxDiamCount;
-  BlockLoading::Show();
-  PluginManager::Instance().Purchase(kLarge.product, {this, [this, gems](bool watched) {
-                                                        BlockLoading::Hide();
-                                                        if (!watched) {
-                                                          GlobalGameTip::PurchaseFailTip();
-                                                          return;
-                                                        }
-                                                        GlobalGameTip::PurchaseSuccessTip();
-                                                        GameData::AddDiam(kLarge.bought() == 0 ? 2 * gems : gems);
-                                                        kLarge.setBought(1);
-                                                        CollectEffect::CollectDiam(maxDiamBtn->Position(),
-                                                                                   gemTrans->Position(),
-                                                                                   CollectEffect::kMostIcons);
-                                                        InitCoinText();
-                                                      }});
-}
+void StoreUI::maxDiamBtnClick() { Buy(*this, kLarge); }
 
 }  // namespace ink

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "battle_ui/main_canvas.h"
+#include "core/notch.h"
 #include "data/save/game_data.h"
 #include "home/guide/guide_controller.h"
 #include "home/guide/guide_data.h"
@@ -65,7 +66,7 @@ void StoreUI::OnFirstFrame() {
 }
 
 void StoreUI::AdjustForTallScreen() {
-  if (Screen::Instance().Tallness() <= kTallScreen) return;
+  if (!HasNotch()) return;
   SetHeight(*toPmask, kTallTopMask);
   for (Node* child : Cont->Children()) MoveDown(*child, kTallDrop);
   SetHeight(*Em, kTallRoom);

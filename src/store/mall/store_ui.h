@@ -33,8 +33,6 @@ class StoreUI : public Component {
   /// The page's content with and without the banner's room, before the tall screen's room.
   static constexpr int kHeightWithBanner = 5080;
   static constexpr int kHeightWithoutBanner = 4800;
-  /// Height over width above which the screen is tall.
-  static constexpr float kTallScreen = 2.09F;
   static constexpr float kTallTopMask = 150;
   static constexpr float kTallDrop = 70;
   static constexpr int kTallRoom = 170;

@@ -2,9 +2,9 @@
 
 #include "battle_ui/main_canvas.h"
 #include "core/audio/audio_manager.h"
+#include "core/notch.h"
 #include "core/widgets/block_loading.h"
 #include "core/widgets/global_game_tip.h"
-#include "platform/host/screen.h"
 #include "platform/storage/key_value_store.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
@@ -16,7 +16,7 @@ namespace ink {
 void NoADSPop::OnFirstFrame() {
   DDNAUtil::Event_StoreView(DDNAUtil::StoreType::NoAdsPopup);
   // Unlike the other offers it stands at once, with no opening.
-  if (Screen::Instance().Tallness() > kTallScreen) {
+  if (HasNotch()) {
     Rect& close = closeBtn->GetRect();
     close.SetAnchoredPosition(close.AnchoredPosition() - Vec2(0, kTallCloseDrop));
   }

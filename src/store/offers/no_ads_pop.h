@@ -13,8 +13,6 @@ class NoADSPop : public PopupBase {
  public:
   static constexpr const char* kPath = "UI/NoADSPop";
   static constexpr const char* kProduct = "noads";
-  /// Screens taller than this share of their width have the close button lower, clear of the notch.
-  static constexpr float kTallScreen = 2.09F;
   static constexpr float kTallCloseDrop = 70;
 
   // Set by the template.

@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "battle_ui/main_canvas.h"
 #include "core/localization/localization_control.h"
+#include "core/notch.h"
 #include "core/widgets/global_game_tip.h"
 #include "data/cards/card_model.h"
 #include "data/save/game_data.h"
@@ -13,9 +13,7 @@
 #include "home/draws/mall_show_panel.h"
 #include "home/home_ui.h"
 #include "platform/host/device.h"
-#include "platform/host/screen.h"
 #include "platform/scene/rect.h"
-#include "platform/scene/template.h"
 #include "platform/storage/key_value_store.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -29,8 +27,6 @@ namespace {
 
 using State = ZOBattlePassItem::State;
 
-/// Screens taller than this (height over width) move the header clear of the notch.
-constexpr float kTallScreen = 2.09F;
 constexpr float kTallDrop = 60;
 constexpr std::int64_t kHour = LocalTime::kHour;
 constexpr std::int64_t kMinute = LocalTime::kMinute;
@@ -61,6 +57,19 @@ void Toast(std::string_view key) { GlobalGameTip::ShowKey(key); }
 
 void Track(std::string_view key, std::int64_t level) { ZOManager::Instance().TrackBattlePass(key, Decimal(level)); }
 
+/// Whether a row's reward may be claimed: its level is reached and it is not had yet. A toast says why not.
+bool Claimable(int index, bool got) {
+  if (BattlePassData::Level() < index + 1) {
+    Toast("ui_Tips_unlock");
+    return false;
+  }
+  if (got) {
+    Toast("ui_Tips_getreward");
+    return false;
+  }
+  return true;
+}
+
 void MoveDown(Node& node, float units) {
   Rect& rect = node.GetRect();
   rect.SetAnchoredPosition(rect.AnchoredPosition() - Vec2(0, units));
@@ -69,7 +78,7 @@ void MoveDown(Node& node, float units) {
 }  // namespace
 
 void BattlePassPanel::OnFirstFrame() {
-  if (Screen::Instance().Tallness() > kTallScreen) {
+  if (HasNotch()) {
     MoveDown(*header, kTallDrop);
     Rect& page = body->GetRect();
     page.SetSizeDelta(page.SizeDelta() - Vec2(0, kTallDrop));
@@ -228,7 +237,7 @@ void BattlePassPanel::GetGift(int index, int kind) {
       break;
     case BpGiftType::nuclear: {
       StoreData::SetNukeCount(SaturatedSum(StoreData::NukeCount(), count));
-      auto& show = Make<MallShowPanel>("UI/MallShowPanel", &MainCanvas::Instance()->GetNode());
+      MallShowPanel& show = MallShowPanel::Open();
       show.unke = count;
       show.grounpCount = 1;
       show.InitData(MallShowPanel::kItemPage);
@@ -241,31 +250,12 @@ void BattlePassPanel::GetGift(int index, int kind) {
 }
 
 void BattlePassPanel::OnNormalItemClick(int index) {
-  if (BattlePassData::Level() < index + 1) {
-    Toast("ui_Tips_unlock");
-    return;
-  }
-  if (BattlePassData::IfNormalItemGot(index)) {
-    Toast("ui_Tips_getreward");
-    return;
-  }
-  GetGift(index, kNormalHalf);
-  BattlePassData::SetNormalItemGot(index);
-  KeyValueStore::Instance().Save();
-  UpdateUI();
-  Toast("ui_Tips_getok");
-  Track("commonLevel", index + 1);
+  if (!Claimable(index, BattlePassData::IfNormalItemGot(index))) return;
+  PayRow(index, kNormalHalf, &BattlePassData::SetNormalItemGot, "commonLevel");
 }
 
 void BattlePassPanel::OnVideoItemClick(int index) {
-  if (BattlePassData::Level() < index + 1) {
-    Toast("ui_Tips_unlock");
-    return;
-  }
-  if (BattlePassData::IfVideoItemGot(index)) {
-    Toast("ui_Tips_getreward");
-    return;
-  }
+  if (!Claimable(index, BattlePassData::IfVideoItemGot(index))) return;
   ZOManager::Instance().ShowRewardVideo(kRowVideo, {this, [this, index](bool watched) { OnRowVideo(index, watched); }});
 }
 
@@ -276,12 +266,16 @@ void BattlePassPanel::OnRowVideo(int index, bool watched) {
   }
   // A second video asked for the same row before the first answered pays nothing more.
   if (BattlePassData::IfVideoItemGot(index)) return;
-  GetGift(index, kVideoHalf);
-  BattlePassData::SetVideoItemGot(index);
+  PayRow(index, kVideoHalf, &BattlePassData::SetVideoItemGot, "epicLevel");
+}
+
+void BattlePassPanel::PayRow(int index, int half, void (*markGot)(int), std::string_view event) {
+  GetGift(index, half);
+  markGot(index);
   KeyValueStore::Instance().Save();
   UpdateUI();
   Toast("ui_Tips_getok");
-  Track("epicLevel", index + 1);
+  Track(event, index + 1);
 }
 
 void BattlePassPanel::OnFreeGiftBtn() {

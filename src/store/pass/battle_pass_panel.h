@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/widgets/ui_pop_anim.h"
@@ -109,6 +110,8 @@ class BattlePassPanel : public PopupBase {
   void NewTasks();
   ZOBattlePassItem& Row(int index) const;
   void OnRowVideo(int index, bool watched);
+  /// Pays a row's reward of that half, marks it had and saves both together.
+  void PayRow(int index, int half, void (*markGot)(int), std::string_view event);
   void OnRefreshVideo(bool watched);
   void OnExpVideo(bool watched);
 

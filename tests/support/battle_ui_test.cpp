@@ -1,4 +1,4 @@
-#include "battle_ui/battle_ui_test.h"
+#include "support/battle_ui_test.h"
 
 #include "battle/entity_manager.h"
 #include "battle/fight_manager.h"

@@ -132,7 +132,8 @@ CampaignPlayer::Result CampaignPlayer::PlayTo(int lastLevel) {
 bool CampaignPlayer::Step() {
   if (FollowLesson()) return true;
   if (IsUp("VoctoryPanel") || IsUp("DefectPanel")) return Claim();
-  if (IsUp("GetCardPanel")) return Press("GetCardPanel/closeBtn");
+  // A pop-up that came up over the draw (the video bonus, say) is closed below first.
+  if (IsUp("GetCardPanel") && Press("GetCardPanel/closeBtn")) return true;
   if (IsUp("FightUI") && !IsUp("HomeUI/mapBtn")) return InFight();
   if (const Node* page = Pressable("BounsPage/fightBtn")) {
     // A bonus boss costs a video; without one to spare the level's own fight follows.
@@ -150,7 +151,7 @@ bool CampaignPlayer::Step() {
       next = Fighting::Event;
       return true;
     }
-    return Press("EventPage/backBtn");
+    if (Press("EventPage/backBtn")) return true;
   }
   for (Node* start : Driver::FindAll("startBtn")) {
     // The chapter map, "Map" and its variants for the later lands.

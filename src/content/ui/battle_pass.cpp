@@ -257,11 +257,7 @@ void BuildBattlePassPanel(Node& root) {
   root.Add<HomeVeil>();
   panel.cardAtlas.folder = "Atlas/Cards";
   for (const char* icon : kRewardIcons) panel.allSprites.push_back(Sprite::Load(icon));
-  panel.mask = AddCover(root, "mask", kBlack.WithAlpha(UIPopAnim::kMaskAlpha));
-  Node& page = AddBox(root, "container", Fill());
-  panel.container = page;
-  panel.block = AddBox(root, "block", Fill()).Add<Empty4Raycast>();
-  panel.block->SetActive(false);
+  Node& page = AddPopupPage(root, panel);
 
   BuildHeader(page, panel);
   Node& body = AddPanel(page, "body", Fill(12, 148, 12, 16), "panel").GetNode();

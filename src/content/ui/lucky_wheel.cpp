@@ -194,11 +194,7 @@ void BuildPanel(Node& root) {
 void BuildReveal(Node& root, LuckySpinReveal& pop) {
   Put(root, Fill());
   pop.atlas.folder = "Atlas/Cards";
-  pop.mask = AddCover(root, "mask", kBlack.WithAlpha(0));
-  Node& page = AddBox(root, "container", Fill());
-  pop.container = page;
-  pop.block = AddBox(root, "block", Fill()).Add<Empty4Raycast>();
-  pop.block->SetActive(false);
+  Node& page = AddPopupPage(root, pop, 0);
   AddHalo(page, kRevealY);
   pop.closeBtn = AddButton(page, "closeBtn", At(0, -300, 300, 112), Hue::Green, "result_claim");
   const CardReveal card = AddCardReveal(page, kRevealY);

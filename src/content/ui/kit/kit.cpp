@@ -121,10 +121,7 @@ Node& AddPopupPage(Node& root, PopupBase& popup, float maskAlpha) {
 
 PopupFrame AddPopup(PopupBase& popup, Vec2 size, std::string titleKey, std::string closeName) {
   Node& root = Put(popup.GetNode(), Fill());
-  popup.mask = AddCover(root, "mask", kBlack.WithAlpha(UIPopAnim::kMaskAlpha));
-  popup.container = AddBox(root, "container", At(0, 0, size.x, size.y));
-  popup.block = AddBox(root, "block", Fill()).Add<Empty4Raycast>();
-  popup.block->SetActive(false);
+  Put(AddPopupPage(root, popup), At(0, 0, size.x, size.y));
 
   Node& panel = AddPanel(*popup.container, "Image", Fill()).GetNode();
   Node& ribbon = AddPanel(panel, "ribbon", At(kTop, 0, -6, size.x - 140, 108), "ribbon").GetNode();

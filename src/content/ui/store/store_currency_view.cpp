@@ -41,7 +41,7 @@ CurrencyTile AddCurrencyTile(Node& row, std::string name, float height, const st
   return {tile, amount};
 }
 
-Place ButtonPlace() { return At(kBottom, 0, 56, kTileWidth - 30, 88); }
+Place ButtonPlace() { return At(kBottom, 0, 52, kTileWidth - 30, 88); }
 
 /// The names that the page and its players find a gem pack's parts by.
 struct GemPackNames {

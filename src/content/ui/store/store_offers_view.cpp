@@ -12,7 +12,7 @@ namespace {
 
 constexpr Vec2 kOffer{172, 390};
 constexpr float kOfferGap = (kPageWidth - 4 * kOffer.x) / 3;
-constexpr float kRowTop = -180;
+constexpr float kRowTop = -190;
 constexpr Color kCover = Color::Hex(0x0b1222, 0.82F);
 
 Node& AddOffer(Node& row, int rarity, Ref<Button>& button) {
@@ -23,9 +23,9 @@ Node& AddOffer(Node& row, int rarity, Ref<Button>& button) {
   offer.bg = AddPanel(box, "bg", At(kTop, 0, -124, 150, 232), "Atlas/Cards/ColorBG_" + suffix);
   offer.icon = AddIcon(box, "icon", At(kTop, 0, -122, 136, 196), "Texture/NullIcon");
   // Two words go on two lines; one long word shrinks.
-  offer.nameTxt = AddLabel(box, "nameTxt", At(kTop, 0, -276, kOffer.x, 64), {.size = 26, .wrap = true});
+  offer.nameTxt = AddLabel(box, "nameTxt", At(kTop, 0, -272, kOffer.x, 64), {.size = 26, .wrap = true});
   PriceButton price =
-      AddPriceButton(box, "r" + suffix + "CardBtn", At(kBottom, 0, 50, 164, 88), Hue::Amber, "gem", "priceTxt");
+      AddPriceButton(box, "r" + suffix + "CardBtn", At(kBottom, 0, 48, 164, 88), Hue::Amber, "gem", "priceTxt");
   // The gem or the video sits on the button's corner, so that the whole face is left to a long word for free.
   Put(*price.icon, At(kTopLeft, 14, -8, 46, 46));
   Put(price.label.GetNode(), Fill(14, 6, 10, 16));

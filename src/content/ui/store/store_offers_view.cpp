@@ -20,10 +20,10 @@ Node& AddOffer(Node& row, int rarity, Ref<Button>& button) {
   const float x = -kPageWidth / 2 + kOffer.x / 2 + (kOffer.x + kOfferGap) * static_cast<float>(rarity);
   Node& box = AddPanel(row, "r" + suffix + "CardBox", At(x, 0, kOffer.x, kOffer.y), "well").GetNode();
   auto& offer = box.Add<ZoCardBoxCom>();
-  offer.bg = AddPanel(box, "bg", At(kTop, 0, -124, 150, 232), "Atlas/Cards/ColorBG_" + suffix);
-  offer.icon = AddIcon(box, "icon", At(kTop, 0, -122, 136, 196), "Texture/NullIcon");
-  // Two words go on two lines; one long word shrinks.
-  offer.nameTxt = AddLabel(box, "nameTxt", At(kTop, 0, -272, kOffer.x, 64), {.size = 26, .wrap = true});
+  offer.bg = AddPanel(box, "bg", At(kTop, 0, -118, 150, 220), "Atlas/Cards/ColorBG_" + suffix);
+  offer.icon = AddIcon(box, "icon", At(kTop, 0, -116, 130, 188), "Texture/NullIcon");
+  // Two words go on two lines, clear of the price button and the icon on its corner; one long word shrinks.
+  offer.nameTxt = AddLabel(box, "nameTxt", At(kTop, 0, -260, kOffer.x, 64), {.size = 26, .wrap = true});
   PriceButton price =
       AddPriceButton(box, "r" + suffix + "CardBtn", At(kBottom, 0, 48, 164, 88), Hue::Amber, "gem", "priceTxt");
   // The gem or the video sits on the button's corner, so that the whole face is left to a long word for free.

@@ -12,7 +12,7 @@ namespace {
 
 constexpr Vec2 kOffer{172, 390};
 constexpr float kOfferGap = (kPageWidth - 4 * kOffer.x) / 3;
-constexpr float kRowTop = -180;
+constexpr float kRowTop = -190;
 constexpr Color kCover = Color::Hex(0x0b1222, 0.82F);
 
 Node& AddOffer(Node& row, int rarity, Ref<Button>& button) {
@@ -20,12 +20,12 @@ Node& AddOffer(Node& row, int rarity, Ref<Button>& button) {
   const float x = -kPageWidth / 2 + kOffer.x / 2 + (kOffer.x + kOfferGap) * static_cast<float>(rarity);
   Node& box = AddPanel(row, "r" + suffix + "CardBox", At(x, 0, kOffer.x, kOffer.y), "well").GetNode();
   auto& offer = box.Add<ZoCardBoxCom>();
-  offer.bg = AddPanel(box, "bg", At(kTop, 0, -124, 150, 232), "Atlas/Cards/ColorBG_" + suffix);
-  offer.icon = AddIcon(box, "icon", At(kTop, 0, -122, 136, 196), "Texture/NullIcon");
-  // Two words go on two lines; one long word shrinks.
-  offer.nameTxt = AddLabel(box, "nameTxt", At(kTop, 0, -276, kOffer.x, 64), {.size = 26, .wrap = true});
+  offer.bg = AddPanel(box, "bg", At(kTop, 0, -118, 150, 220), "Atlas/Cards/ColorBG_" + suffix);
+  offer.icon = AddIcon(box, "icon", At(kTop, 0, -116, 130, 188), "Texture/NullIcon");
+  // Two words go on two lines, clear of the price button and the icon on its corner; one long word shrinks.
+  offer.nameTxt = AddLabel(box, "nameTxt", At(kTop, 0, -260, kOffer.x, 64), {.size = 26, .wrap = true});
   PriceButton price =
-      AddPriceButton(box, "r" + suffix + "CardBtn", At(kBottom, 0, 48, 164, 80), Hue::Amber, "gem", "priceTxt");
+      AddPriceButton(box, "r" + suffix + "CardBtn", At(kBottom, 0, 48, 164, 88), Hue::Amber, "gem", "priceTxt");
   // The gem or the video sits on the button's corner, so that the whole face is left to a long word for free.
   Put(*price.icon, At(kTopLeft, 14, -8, 46, 46));
   Put(price.label.GetNode(), Fill(14, 6, 10, 16));
@@ -46,7 +46,7 @@ void BuildOffers(Node& column, StoreUI& page) {
   AddIcon(clock, "clock", At(kLeftSide, 30, 0, 44, 44), "Atlas/Store/clock");
   page.cardRefreshTime = AddLabel(clock, "cardRefreshTime", Fill(60, 4, 14, 8), {.size = 26, .color = kMuted});
   PriceButton refresh =
-      AddPriceButton(section, "cardRefreshBtn", At(kTopRight, -90, -130, 176, 72), Hue::Blue, "video", "refreshText");
+      AddPriceButton(section, "cardRefreshBtn", At(kTopRight, -90, -130, 176, 88), Hue::Blue, "video", "refreshText");
   refresh.label.GetNode().Add<LocalizationText>().id = "ui_mallpage_refresh";
   refresh.label.fontSize = 28;
   page.cardRefreshBtn = refresh.button;

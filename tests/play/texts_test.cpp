@@ -131,9 +131,8 @@ bool HasPlaceholder(std::string_view text) { return PiecesAroundPlaces(text).siz
 /// The least size at which a text is read on a phone, in canvas units.
 constexpr float kSmallestText = 22;
 
-/// The least side of a control that a finger presses, in canvas units, and the canvas's width in them.
+/// The least side of a control that a finger presses, in canvas units.
 constexpr float kSmallestControl = 88;
-constexpr float kCanvasWidth = 750;
 /// What a side laid out at 88 loses to single precision on its way to the screen's pixels and back: up to 0.0001 of a
 /// unit on either phone.
 constexpr float kRounding = 0.001F;
@@ -202,7 +201,7 @@ TEST_P(TextsTest, EveryScreenShowsWholeWordsThatFitOnControlsAFingerCanPress) {
   // Each fault once, at the first screen that shows it: "node: fault" to the screen and the text.
   std::map<std::string, std::string> faults;
   std::set<std::string, std::less<>> shown;
-  const float toUnits = kCanvasWidth / static_cast<float>(phone.size.x);
+  const float toUnits = Canvas::kDesignSize.x / static_cast<float>(phone.size.x);
   ScreenWalk::WalkAll({.language = std::string(language), .size = phone.size},
                       [&faults, &shown, column, toUnits](Driver& /*driver*/, std::string_view stop) {
                         for (Node* root : Scene::Instance().Roots()) {

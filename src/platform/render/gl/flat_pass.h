@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <span>
+
 #include "platform/render/draw_list.h"
 #include "platform/render/gl/gpu_cache.h"
 

@@ -101,6 +101,7 @@ TEST_F(RendererTest, TheOverlayKeepsToItsClipAndStencil) {
     list.AddTriangles({.clip = Area{{0, 0}, {100, 50}}, .stencil = Stencil::Outside}, corner(200));
   });
   EXPECT_EQ(PixelAt({-40, 0, -40}), kBlue.Packed());
+  EXPECT_EQ(PixelAt({-10, 0, -20}), kRed.Packed());  // beside the mark's shape, inside its box
   EXPECT_EQ(PixelAt({40, 0, -40}), kRed.Packed());
   EXPECT_EQ(PixelAt({40, 0, 40}), kBlue.Packed());
 }

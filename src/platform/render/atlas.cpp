@@ -25,6 +25,17 @@ Sprite::Region Atlas::Add(const Pixels& picture) {
   return {shelf.page, {corner / float{kPageSize}, (corner + Vec2(picture.size)) / float{kPageSize}}};
 }
 
+void Atlas::Reserve() {
+  if (!reserved) reserved = std::make_unique<Texture>(IVec2(kPageSize));
+}
+
+std::vector<const Texture*> Atlas::Pages() const {
+  std::vector<const Texture*> all;
+  for (const std::unique_ptr<Texture>& page : pages) all.push_back(page.get());
+  if (reserved) all.push_back(reserved.get());
+  return all;
+}
+
 Atlas::Shelf& Atlas::ShelfFor(IVec2 size) {
   constexpr int kHeightStep = 16;
   const int height = (size.y + kHeightStep - 1) / kHeightStep * kHeightStep;
@@ -33,7 +44,7 @@ Atlas::Shelf& Atlas::ShelfFor(IVec2 size) {
     if (suits && shelf.next.x + size.x <= kPageSize) return shelf;
   }
   if (pages.empty() || usedHeight + height > kPageSize) {
-    pages.push_back(std::make_unique<Texture>(IVec2(kPageSize)));
+    pages.push_back(reserved ? std::move(reserved) : std::make_unique<Texture>(IVec2(kPageSize)));
     usedHeight = 0;
   }
   shelves.push_back({pages.back().get(), {0, usedHeight}, height});

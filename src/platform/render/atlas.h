@@ -16,6 +16,10 @@ class Atlas {
   static Atlas& Instance() { return PerRun<Atlas>(); }
 
   Sprite::Region Add(const Pixels& picture);
+  /// Opens the page after the last one now, so that the picture that first needs it finds it made.
+  void Reserve();
+  /// Every page made so far, the reserved one last.
+  std::vector<const Texture*> Pages() const;
 
  private:
   /// A row of pictures of about one height.
@@ -28,6 +32,7 @@ class Atlas {
   Shelf& ShelfFor(IVec2 size);
 
   std::vector<std::unique_ptr<Texture>> pages;
+  std::unique_ptr<Texture> reserved;  ///< the next page, made ahead of need
   std::vector<Shelf> shelves;
   int usedHeight = 0;  ///< of the last page
 };

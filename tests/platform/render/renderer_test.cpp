@@ -1,5 +1,7 @@
 #include "platform/render/renderer.h"
 
+#include <array>
+
 #include "platform/animation/clip_player.h"
 #include "platform/host/screen.h"
 #include "platform/host/window.h"
@@ -17,6 +19,8 @@ namespace ink {
 namespace {
 
 constexpr Color kBlue{0, 0, 1, 1};
+constexpr std::uint32_t kOpaqueGreen = 0xff00ff00U;
+constexpr std::uint32_t kHalfGreen = 0x80008000U;
 
 /// A camera that looks straight down on 100 x 100 units, at a pixel each.
 class RendererTest : public EngineTest {
@@ -74,6 +78,26 @@ TEST_F(RendererTest, CopiesOfAModelShareACallAndThoseOutOfViewAreLeftOut) {
   renderer.Draw();
   EXPECT_EQ(renderer.LastStats().drawCalls, 1);
   EXPECT_EQ(renderer.LastStats().triangles, 3 * Model::Load("Model/Unit/rifleman")->TriangleCount());
+}
+
+TEST_F(RendererTest, LeavesOutTheWorldOnlyBeneathAnOverlayThatHidesTheWholeScreen) {
+  AddRedPlate({30, 0, 20});
+  const int world = [&] {
+    renderer.Draw();
+    return renderer.LastStats().triangles;
+  }();
+  std::uint32_t color = kOpaqueGreen;
+  camera.onOverlay.Connect(&camera, [&color](DrawList& list) {
+    const std::array corners{FlatVertex{{0, 100}, {}, color}, FlatVertex{{100, 100}, {}, color},
+                             FlatVertex{{100, 0}, {}, color}, FlatVertex{{0, 0}, {}, color}};
+    list.AddTriangles({}, std::array{corners[0], corners[1], corners[2]});
+    list.AddTriangles({}, std::array{corners[0], corners[2], corners[3]});
+  });
+  EXPECT_EQ(PixelAt({30, 0, 20}), kOpaqueGreen);
+  EXPECT_EQ(renderer.LastStats().triangles, 2) << "the plate beneath the page is not drawn";
+  color = kHalfGreen;
+  EXPECT_NE(PixelAt({30, 0, 20}), PixelAt({-30, 0, -20})) << "a dimmed world still shows";
+  EXPECT_EQ(renderer.LastStats().triangles, world + 2);
 }
 
 TEST_F(RendererTest, PaintShowsOnTheGroundUntilItIsCleared) {

@@ -18,20 +18,34 @@ struct Ahead {
   float longest;
 };
 
-/// The drawings of at least 2¹⁶ pixels that a screen shows as it opens, at the sizes it shows them: the wheel's page,
-/// rim and disc, the rays behind the card draw, the wheel's reveals, the victory and the packs, and the card backs,
-/// crates and goods that stand on them. The chapters' maps and the event's backdrop (6.6 million pixels) are left to
-/// their screens, since the atlas pages they would fill would take the game over its memory.
+/// Every drawing of at least 2¹⁶ pixels that a screen shows as it opens, at the sizes it shows them: the wheel's page,
+/// rim and disc, the chapters' maps and the event's backdrop, the rays behind the card draw, the wheel's reveals, the
+/// victory and the packs, and the card backs, crates and goods that stand on them.
 constexpr std::array kPictures{
-    Ahead{"Atlas/Wheel/page_bg", 1334},       Ahead{"Atlas/Wheel/rim", 680},
-    Ahead{"Atlas/Wheel/disc", 560},           Ahead{"Atlas/Common/victory_rays", 1270},
-    Ahead{"Atlas/Common/victory_rays", 1008}, Ahead{"Atlas/Common/victory_rays", 635},
-    Ahead{"Atlas/Common/victory_rays", 504},  Ahead{"Atlas/Common/victory_rays", 400},
-    Ahead{"Atlas/Draws/card_back", 430},      Ahead{"Atlas/Cards/CardBG_3", 342},
-    Ahead{"Atlas/Crates/supply crate", 305},  Ahead{"Atlas/Common/event_beetle", 303},
-    Ahead{"Atlas/Common/stage_floor", 635},   Ahead{"Atlas/Store/glow", 400},
-    Ahead{"Atlas/Store/gems_pouch", 280},     Ahead{"Atlas/Store/pack_beginner", 278},
-    Ahead{"Atlas/Store/pack_ink", 278},       Ahead{"Atlas/Common/tasks_rest", 278},
+    Ahead{"Atlas/Wheel/page_bg", 1334},
+    Ahead{"Atlas/Wheel/rim", 680},
+    Ahead{"Atlas/Wheel/disc", 560},
+    Ahead{"Atlas/Common/map_meadow", 1334},
+    Ahead{"Atlas/Common/map_desert", 1334},
+    Ahead{"Atlas/Common/map_snow", 1334},
+    Ahead{"Atlas/Common/map_marsh", 1334},
+    Ahead{"Atlas/Common/map_ashland", 1334},
+    Ahead{"Atlas/Common/backdrop_hive", 1681},
+    Ahead{"Atlas/Common/victory_rays", 1270},
+    Ahead{"Atlas/Common/victory_rays", 1008},
+    Ahead{"Atlas/Common/victory_rays", 635},
+    Ahead{"Atlas/Common/victory_rays", 504},
+    Ahead{"Atlas/Common/victory_rays", 400},
+    Ahead{"Atlas/Draws/card_back", 430},
+    Ahead{"Atlas/Cards/CardBG_3", 342},
+    Ahead{"Atlas/Crates/supply crate", 305},
+    Ahead{"Atlas/Common/event_beetle", 303},
+    Ahead{"Atlas/Common/stage_floor", 635},
+    Ahead{"Atlas/Store/glow", 400},
+    Ahead{"Atlas/Store/gems_pouch", 280},
+    Ahead{"Atlas/Store/pack_beginner", 278},
+    Ahead{"Atlas/Store/pack_ink", 278},
+    Ahead{"Atlas/Common/tasks_rest", 278},
 };
 
 /// So many pixels are rasterised in a frame of the loading screen, over the picture workers.

@@ -90,10 +90,7 @@ bool ScreenCover::Hides(const DrawList& list, IVec2 screen) {
 bool ScreenCover::Opaque(const Texture& texture, IVec2 from, IVec2 to) {
   const auto key = std::tuple(&texture, from.x, from.y, to.x, to.y);
   if (const auto known = opaqueParts.find(key); known != opaqueParts.end()) return known->second;
-  bool opaque = to.x > from.x && to.y > from.y;
-  for (int y = from.y; y < to.y && opaque; ++y) {
-    for (int x = from.x; x < to.x && opaque; ++x) opaque = (texture.Read({x, y}) & kOpaque) == kOpaque;
-  }
+  const bool opaque = texture.Opaque(from, to);
   return opaqueParts[key] = opaque;
 }
 

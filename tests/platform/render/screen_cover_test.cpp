@@ -25,11 +25,17 @@ void AddRectangle(DrawList& list, const FlatStyle& style, Area area, std::uint32
 
 TEST(ScreenCover, HidesTheScreenOnlyUnderOpaqueRectanglesFromSideToSide) {
   const Area whole{Vec2(0), Vec2(kScreen)};
+  // A page that keeps only its opacity answers as one that keeps its pixels.
   Texture opaque(IVec2(4));
   Texture holed(IVec2(4));
+  Texture opaquePage(IVec2(4), Texture::Keep::Opacity);
+  Texture holedPage(IVec2(4), Texture::Keep::Opacity);
   Pixels solid = Pixels::Blank(IVec2(4));
   std::ranges::fill(solid.data, kOpaqueRed);
   opaque.Write({0, 0}, solid);
+  opaquePage.Write({0, 0}, solid);
+  holedPage.Write({0, 0}, solid);
+  holedPage.Write({2, 3}, Pixels::Blank(IVec2(1)));  // a clear texel written over an opaque one
   solid.At(2, 3) = 0;
   holed.Write({0, 0}, solid);
 
@@ -70,6 +76,8 @@ TEST(ScreenCover, HidesTheScreenOnlyUnderOpaqueRectanglesFromSideToSide) {
        false},
       {"an opaque picture", [&](DrawList& list) { AddRectangle(list, {.texture = &opaque}, whole); }, true},
       {"a picture with a hole", [&](DrawList& list) { AddRectangle(list, {.texture = &holed}, whole); }, false},
+      {"an opaque page", [&](DrawList& list) { AddRectangle(list, {.texture = &opaquePage}, whole); }, true},
+      {"a page with holes", [&](DrawList& list) { AddRectangle(list, {.texture = &holedPage}, whole); }, false},
       {"inside a mask", [&](DrawList& list) { AddRectangle(list, {.stencil = Stencil::Inside}, whole); }, false},
       {"clipped",
        [&](DrawList& list) {

@@ -10,6 +10,9 @@ namespace ink {
 namespace {
 
 constexpr std::uint32_t kOpaque = 0xffU << 24;
+/// So far, in pixels, an edge may stand inside the screen and still count as its edge: the layout's arithmetic leaves
+/// such errors, and every sample of a pixel, even with four to a pixel, lies further in.
+constexpr float kSlack = 1.F / 16;
 
 /// An upright rectangle that two triangles in a row cover, in screen pixels and in texture coordinates.
 struct Rectangle {
@@ -67,7 +70,7 @@ bool ScreenCover::Hides(const DrawList& list, IVec2 screen) {
       if (batch.style.clip) {
         area = {glm::max(area.min, batch.style.clip->min), glm::min(area.max, batch.style.clip->max)};
       }
-      if (area.min.x > 0 || area.max.x < size.x || area.max.y <= area.min.y) continue;
+      if (area.min.x > kSlack || area.max.x < size.x - kSlack || area.max.y <= area.min.y) continue;
       if (const Texture* texture = batch.style.texture) {
         const Vec2 pixels(texture->Size());
         const IVec2 from = glm::floor(rectangle->uv.min * pixels);
@@ -78,10 +81,10 @@ bool ScreenCover::Hides(const DrawList& list, IVec2 screen) {
     }
   }
   std::ranges::sort(rows, {}, [](Vec2 span) { return span.x; });
-  float covered = 0;
+  float covered = kSlack;
   for (const Vec2& span : rows) {
     if (span.x > covered) return false;
-    covered = std::max(covered, span.y);
+    covered = std::max(covered, span.y + kSlack);
     if (covered >= size.y) return true;
   }
   return false;

@@ -51,6 +51,11 @@ TEST(ScreenCover, HidesTheScreenOnlyUnderOpaqueRectanglesFromSideToSide) {
          AddRectangle(list, {}, {Vec2(-20), Vec2(kScreen) + 20.F});
        },
        true},
+      {"one whose edges the layout left a hair inside the screen's",
+       [&](DrawList& list) {
+         AddRectangle(list, {}, {Vec2(3e-5F), Vec2(kScreen) - 3e-5F});
+       },
+       true},
       {"a dimming veil", [&](DrawList& list) { AddRectangle(list, {}, whole, kHalfRed); }, false},
       {"a row short",
        [&](DrawList& list) {

@@ -20,7 +20,9 @@ struct Ahead {
 
 /// Every drawing of at least 2¹⁶ pixels that a screen shows as it opens, at the sizes it shows them: the wheel's page,
 /// rim and disc, the chapters' maps and the event's backdrop, the rays behind the card draw, the wheel's reveals, the
-/// victory and the packs, and the card backs, crates and goods that stand on them.
+/// victory and the packs, and the card backs, crates and goods that stand on them; and the portraits of the cards'
+/// collection with their coloured backs, since each portrait is a model drawn on a worker, a costly picture for its
+/// size.
 constexpr std::array kPictures{
     Ahead{"Atlas/Wheel/page_bg", 1334},
     Ahead{"Atlas/Wheel/rim", 680},
@@ -46,6 +48,24 @@ constexpr std::array kPictures{
     Ahead{"Atlas/Store/pack_beginner", 278},
     Ahead{"Atlas/Store/pack_ink", 278},
     Ahead{"Atlas/Common/tasks_rest", 278},
+    Ahead{"Atlas/Cards/flamethrower", 159},
+    Ahead{"Atlas/Cards/rpg", 159},
+    Ahead{"Atlas/Cards/shield", 159},
+    Ahead{"Atlas/Cards/grenadier", 159},
+    Ahead{"Atlas/Cards/tank", 159},
+    Ahead{"Atlas/Cards/gatling", 159},
+    Ahead{"Atlas/Cards/mine", 159},
+    Ahead{"Atlas/Cards/sniper", 159},
+    Ahead{"Atlas/Cards/jeep", 159},
+    Ahead{"Atlas/Cards/barricade", 159},
+    Ahead{"Atlas/Cards/tesla_gunner", 159},
+    Ahead{"Atlas/Cards/rocket_truck", 159},
+    Ahead{"Atlas/Cards/engineer", 159},
+    Ahead{"Atlas/Cards/rocket_car", 159},
+    Ahead{"Atlas/Cards/ColorBG_0", 150},
+    Ahead{"Atlas/Cards/ColorBG_1", 150},
+    Ahead{"Atlas/Cards/ColorBG_2", 150},
+    Ahead{"Atlas/Cards/ColorBG_3", 150},
 };
 
 /// So many pixels are rasterised in a frame of the loading screen, over the picture workers.

@@ -23,7 +23,7 @@ constexpr Vec2 kSlot{250, 176};
 constexpr float kNode = 92;
 /// The experience video's button, narrower than the gap of 2 × kHalfX − kSlot.x between a row's halves by enough to
 /// leave a clear stripe beside the video badges on the halves' corners, even at the top of its pulse.
-constexpr Vec2 kExpButton{124, 60};
+constexpr Vec2 kExpButton{136, 60};
 constexpr float kTouch = 88;
 constexpr Color kGold = Color::Hex(0xffd23f);
 constexpr Color kMuted = Color::Hex(0xb9c6e4);
@@ -233,7 +233,7 @@ void BuildList(Node& body, BattlePassPanel& panel) {
   get.GetNode().Require<Image>().color = kClear;
   panel.getExpBtn = get;
   Node& face = AddPanel(get.GetNode(), "face", At(0, 0, kExpButton.x, kExpButton.y), "button_blue").GetNode();
-  AddCaption(face, "Text", Fill(8, 6, 8, 14), "ui_pass_getexp", {.size = 26});
+  AddCaption(face, "Text", Fill(4, 6, 4, 14), "ui_pass_getexp", {.size = 26});
   AddIcon(face, "video", At(kTopLeft, 14, -2, 36, 29), "video_badge");
   Pulse(face, 1.05F);
 }

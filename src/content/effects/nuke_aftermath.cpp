@@ -15,7 +15,7 @@ namespace {
 /// The cloud's colour as it first shows, lit by the fireball; it cools to its own colours.
 constexpr Color kHot{1, 0.68F, 0.42F, 1};
 constexpr float kCloudSeconds = 6.6F;  ///< from the blast to the last of the cloud, within the nuke's own life
-constexpr float kCloudFade = 2;  ///< the end of it, over which it thins away
+constexpr float kCloudFade = 2;        ///< the end of it, over which it thins away
 constexpr float kCapHeight = 21;       ///< world units from the ground to the middle of the cap, once grown
 
 /// The yard round the headquarters (world units from its middle), on which the scorch does not lie.

@@ -9,6 +9,7 @@ namespace nuke_effects {
 inline constexpr const char* kNuke = "Other/Nuke";
 inline constexpr const char* kScorch = "Other/NukeScorch";
 inline constexpr float kScorchSeconds = 40;  ///< how long the scorched ground stays
+inline constexpr float kScorchRadius = 9;    ///< world units from its middle to the tips of its burnt rays
 }  // namespace nuke_effects
 
 }  // namespace ink::content

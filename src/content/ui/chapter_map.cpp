@@ -117,22 +117,31 @@ void AddDots(Node& box, Vec2 from, Vec2 to, float clearance, Color tint) {
   }
 }
 
+/// What marks the level to play over its waiting node: a ring that pulses outward behind a steady one, round a face
+/// of its own colour. (A bonus level may lie just above or below it, so the mark keeps within the ring.)
+Node& AddCurrentMark(Node& root, const char* name, float size, const char* face, UiClip& clip) {
+  Node& mark = AddBox(root, name, Fill());
+  const float ring = size * 1.55F;
+  Node& pulse = AddIcon(mark, "ring", At(0, 0, ring, ring), "map_ring").GetNode();
+  clip.Animate(pulse, UiClip::Property::Scale, {{0, 0.78F}, {kPulse, 1.1F}}, false);
+  clip.Animate(pulse, UiClip::Property::Alpha, {{0, 1}, {kPulse, 0}}, false);
+  AddIcon(mark, "halo", At(0, 0, size * 1.2F, size * 1.2F), "map_ring");
+  AddIcon(mark, "face", Fill(), face);
+  mark.SetActive(false);
+  return mark;
+}
+
 NormalMapNode& AddLevelNode(Node& box, int level, Vec2 at, UiClip& clip) {
   const bool boss = IsBoss(level);
   const float size = boss ? kBossSize : kNodeSize;
   Node& root = AddBox(box, "node" + std::to_string(level), At(at.x, at.y, size, size));
   auto& node = root.Add<NormalMapNode>();
-  const float ring = size * 1.45F;
-  node.norAnim = AddIcon(root, "norAnim", At(0, 0, ring, ring), "map_ring").GetNode();
-  node.bossAnim = AddIcon(root, "bossAnim", At(0, 0, ring, ring), "map_ring").GetNode();
-  for (const Ref<Node>& mark : {node.norAnim, node.bossAnim}) {
-    clip.Animate(*mark, UiClip::Property::Scale, {{0, 0.8F}, {kPulse, 1.15F}}, false);
-    clip.Animate(*mark, UiClip::Property::Alpha, {{0, 1}, {kPulse, 0}}, false);
-    mark->SetActive(false);
-  }
+  // The waiting node is slate; the level to play covers it with its own amber face, under the number.
   node.norNode = AddIcon(root, "norNode", Fill(), "map_node").GetNode();
   node.bossNode = AddIcon(root, "bossNode", Fill(), "map_node_boss").GetNode();
   node.bossNode->SetActive(false);
+  node.norAnim = AddCurrentMark(root, "norAnim", size, "map_node_current", clip);
+  node.bossAnim = AddCurrentMark(root, "bossAnim", size, "map_node_boss_current", clip);
   node.norNodeText = AddLabel(root, "norNodeText", boss ? Fill(30, 52, 30, 36) : Fill(16, 18, 16, 26), {.size = 44});
   node.norNodeText->text = std::to_string(level);
   node.finishNode = AddIcon(root, "finishNode", Fill(boss ? 12 : 6), "map_node_done").GetNode();

@@ -74,23 +74,35 @@ void AddTopBar(FightUI& hud) {
   hud.CoinText = AddLabel(*hud.CoinBox, "CoinText", Fill(66, 4, 18, 6), {.size = 34});
 }
 
+/// The round buttons of the right edge, the nuke over the shield. Each wears its video badge across its foot, a
+/// little below it, so they stand far enough apart that the nuke's badge keeps a clear gap above the shield.
+constexpr Vec2 kRoundButton{124, 124};
+constexpr Vec2 kVideoBadge{64, 52};
+constexpr float kShieldY = 446;
+constexpr float kBadgeDrop = kVideoBadge.y / 2 - 4;  ///< how far a badge reaches below its button
+constexpr float kBadgeGap = 20;
+constexpr float kNukeY = kShieldY + kRoundButton.y + kBadgeDrop + kBadgeGap;
+
 Button& AddRoundButton(Node& parent, const char* name, float y, const char* sprite) {
-  return AddIconButton(parent, name, At(kBottomRight, -82, y, 124, 124), sprite);
+  return AddIconButton(parent, name, At(kBottomRight, -82, y, kRoundButton.x, kRoundButton.y), sprite);
+}
+
+Node& AddVideoBadge(Button& button, const char* name) {
+  return AddIcon(button.GetNode(), name, At(kBottom, 0, 4, kVideoBadge.x, kVideoBadge.y), "video").GetNode();
 }
 
 void AddSpecials(FightUI& hud) {
   Node& node = hud.GetNode();
-  hud.nuclearBtn = AddRoundButton(node, "nuclearBtn", 584, "nuke");
-  hud.nuclearVideoIcon =
-      AddIcon(hud.nuclearBtn->GetNode(), "nuclearVideoIcon", At(kBottom, 0, 4, 64, 52), "video").GetNode();
+  hud.nuclearBtn = AddRoundButton(node, "nuclearBtn", kNukeY, "nuke");
+  hud.nuclearVideoIcon = AddVideoBadge(*hud.nuclearBtn, "nuclearVideoIcon");
   hud.nuclearCountBox =
       AddPanel(hud.nuclearBtn->GetNode(), "count", At(kTopRight, -12, -12, 52, 52), "badge").GetNode();
   hud.nuclearCountText = AddLabel(*hud.nuclearCountBox, "nuclearCountText", Fill(0, 0, 0, 4), {.size = 28});
 
-  hud.IronCurtainBtn = AddRoundButton(node, "IronCurtainBtn", 446, "dome");
-  AddIcon(hud.IronCurtainBtn->GetNode(), "video", At(kBottom, 0, 4, 64, 52), "video");
+  hud.IronCurtainBtn = AddRoundButton(node, "IronCurtainBtn", kShieldY, "dome");
+  AddVideoBadge(*hud.IronCurtainBtn, "video");
 
-  Node& tip = AddPanel(node, "nukeTips", At(kBottomRight, -330, 584, 380, 96), "toast").GetNode();
+  Node& tip = AddPanel(node, "nukeTips", At(kBottomRight, -330, kNukeY, 380, 96), "toast").GetNode();
   AddCaption(tip, "text", Fill(24, 8, 24, 12), "ui_fight_nuketips", {.size = 28, .wrap = true});
   tip.SetActive(false);
   hud.nukeTips = tip;

@@ -29,8 +29,11 @@ constexpr Vec2 kSideButton{128, 128};
 /// The pill under a round button, which reaches a little beyond it on both sides.
 constexpr Vec2 kCaptionPill{164, 46};
 /// The bottom bar: the main action in the middle, a big button to either side of it.
-constexpr float kBarButtonX = 262;
+constexpr float kBarButtonX = 268;
 constexpr Vec2 kBarButton{168, 158};
+/// The main action between them. It swells to 1.2 times its size as it beats, so at rest it is narrow enough that
+/// at the beat's peak it still keeps a finger's gap from both neighbours and their red dots.
+constexpr Vec2 kMainAction{264, 156};
 
 /// A red dot at a button's top right corner.
 Node& AddDot(Node& button, std::string name) {
@@ -75,11 +78,11 @@ void AddLevelStrip(Node& home, MainCanvas& root) {
 }
 
 Button& AddMainAction(Node& home, const char* name, const char* key, const char* icon) {
-  Button& button = AddButton(home, name, At(kBottom, 0, 112, 330, 168), Hue::Amber, key);
+  Button& button = AddButton(home, name, At(kBottom, 0, 106, kMainAction.x, kMainAction.y), Hue::Amber, key);
   Node& caption = *button.GetNode().Find("Text");
-  Put(caption, Fill(126, 12, 22, 26));
-  caption.Require<Text>().fontSize = 50;
-  AddIcon(button.GetNode(), "icon", At(kLeftSide, 72, 8, 100, 100), icon);
+  Put(caption, Fill(108, 12, 18, 24));
+  caption.Require<Text>().fontSize = 46;
+  AddIcon(button.GetNode(), "icon", At(kLeftSide, 60, 8, 88, 88), icon);
   button.GetNode().Add<FightBtnAnim>();
   return button;
 }

@@ -56,7 +56,19 @@ out vec4 result;
 void main() {
   vec3 color = pixelColor.rgb;
 #ifdef PAINTED
-  color = mix(color, vec3(1.0), texture(paint, paintUv).a);
+  // White paint with a dark rim round it, so that it reads on pale ground too: the rim is where paint lies within
+  // a few texels but not here.
+  const float rimTexels = 2.5;
+  const float rimDepth = 0.6;  // how much of the ground's light the rim takes away
+  vec2 reach = rimTexels / vec2(textureSize(paint, 0));
+  float ink = texture(paint, paintUv).a;
+  float near = 0.0;
+  for (int i = 0; i < 8; ++i) {
+    float turn = float(i) * 0.785398;
+    near = max(near, texture(paint, paintUv + reach * vec2(cos(turn), sin(turn))).a);
+  }
+  color *= 1.0 - rimDepth * max(near - ink, 0.0);
+  color = mix(color, vec3(1.0), ink);
 #endif
   result = vec4(mix(color, haze.rgb * pixelColor.a, clamp(pixelHaze, 0.0, 1.0) * haze.a), pixelColor.a);
 })";

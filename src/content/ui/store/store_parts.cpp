@@ -6,6 +6,8 @@ namespace ink::content::store {
 namespace {
 
 constexpr float kIconSize = 46;
+/// The "i" of a tip is navy and blue, as red is kept for dots and closing.
+constexpr const char* kTipFace = "Atlas/Store/tip";
 
 const char* ButtonSprite(Hue hue) {
   switch (hue) {
@@ -77,7 +79,7 @@ Node& AddBonusBadge(Node& tile, std::string name, const Place& place, Text** lab
 
 Tip AddTip(Node& tile, std::string buttonName, std::string panelName, const std::string& titleKey, Vec2 corner) {
   const float x = corner.x > 0.5F ? -40 : 40;
-  Button& button = AddIconButton(tile, std::move(buttonName), At(corner, x, -40, 64, 64), "badge");
+  Button& button = AddIconButton(tile, std::move(buttonName), At(corner, x, -40, 64, 64), kTipFace);
   AddLabel(button.GetNode(), "i", Fill(4, 2, 4, 6), {.size = 34}).text = "i";
   Node& panel = AddPanel(tile, std::move(panelName), Fill(6), "well").GetNode();
   AddCaption(panel, "title", At(kTop, 0, -34, 300, 44), titleKey, {.size = 30, .color = kGold});

@@ -12,11 +12,11 @@ namespace {
 
 constexpr float kTileWidth = 222;
 constexpr float kTileGap = (kPageWidth - 3 * kTileWidth) / 2;
-constexpr Vec2 kBadge{104, 42};
+constexpr Vec2 kBadge{92, 38};
 constexpr Vec2 kBottomLeft{0, 0};
 
 /// A tile's bonus badge: in its top right corner under the name, inside the edge, over the picture's empty corner.
-Place CornerBadge() { return At(kTopRight, -10 - kBadge.x / 2, -78, kBadge.x, kBadge.y); }
+Place CornerBadge() { return At(kTopRight, -8 - kBadge.x / 2, -78, kBadge.x, kBadge.y); }
 
 /// A row of tiles under a section's heading, centred whichever of them show.
 Node& AddTileRow(Node& section, float height) {

@@ -14,8 +14,6 @@ constexpr Vec2 kOffer{172, 390};
 constexpr float kOfferGap = (kPageWidth - 4 * kOffer.x) / 3;
 constexpr float kRowTop = -180;
 constexpr Color kCover = Color::Hex(0x0b1222, 0.82F);
-/// The rarity's frame, 8 units under the well's top.
-constexpr Vec2 kCard{144, 222};
 /// Between the name and the card or the button.
 constexpr float kNameGap = 2;
 /// The gem or the video, and the label's start just past it, in from the button's left.
@@ -28,17 +26,17 @@ Node& AddOffer(Node& row, int rarity, Ref<Button>& button) {
   const float x = -kPageWidth / 2 + kOffer.x / 2 + (kOffer.x + kOfferGap) * static_cast<float>(rarity);
   Node& box = AddPanel(row, "r" + suffix + "CardBox", At(x, 0, kOffer.x, kOffer.y), "well").GetNode();
   auto& offer = box.Add<ZoCardBoxCom>();
-  // The card a little smaller than the well's width allows, for a name of two lines under it.
-  offer.bg = AddPanel(box, "bg", At(kTop, 0, -8 - kCard.y / 2, kCard.x, kCard.y), "Atlas/Cards/ColorBG_" + suffix);
-  offer.icon = AddIcon(box, "icon", At(kTop, 0, -8 - kCard.y / 2 + 2, kCard.x - 14, kCard.y - 36), "Texture/NullIcon");
+  offer.bg = AddPanel(box, "bg", At(kTop, 0, -118, 150, 220), "Atlas/Cards/ColorBG_" + suffix);
+  offer.icon = AddIcon(box, "icon", At(kTop, 0, -116, 130, 188), "Texture/NullIcon");
   // Two words go on two lines; one long word shrinks.
   offer.nameTxt = AddLabel(box, "nameTxt", At(kTop, 0, -276, kOffer.x, 64), {.size = 26, .wrap = true});
   PriceButton price =
       AddPriceButton(box, "r" + suffix + "CardBtn", At(kBottom, 0, 48, 164, 80), Hue::Amber, "gem", "priceTxt");
-  // The name has the room between the card and the button, however tall the button; the gem or the video stands
-  // inside the button beside its number.
+  // The name has the room between the card and the button, whatever their sizes; the gem or the video stands inside
+  // the button beside its number.
+  const float cardBottom = -offer.bg->GetNode().GetRect().OffsetMin().y;
   const float buttonTop = price.button.GetNode().GetRect().OffsetMax().y;
-  Put(offer.nameTxt->GetNode(), Fill(0, 8 + kCard.y + kNameGap, 0, buttonTop + kNameGap));
+  Put(offer.nameTxt->GetNode(), Fill(0, cardBottom + kNameGap, 0, buttonTop + kNameGap));
   Put(*price.icon, At(kLeftSide, kPriceIconAt, 3, kPriceIcon, kPriceIcon));
   Put(price.label.GetNode(), Fill(kLabelAt, 6, 2, 16));
   offer.priceTxt = price.label;

@@ -28,15 +28,15 @@ Node& AddOffer(Node& row, int rarity, Ref<Button>& button) {
   auto& offer = box.Add<ZoCardBoxCom>();
   offer.bg = AddPanel(box, "bg", At(kTop, 0, -118, 150, 220), "Atlas/Cards/ColorBG_" + suffix);
   offer.icon = AddIcon(box, "icon", At(kTop, 0, -116, 130, 188), "Texture/NullIcon");
-  // Two words go on two lines; one long word shrinks.
-  offer.nameTxt = AddLabel(box, "nameTxt", At(kTop, 0, -276, kOffer.x, 64), {.size = 26, .wrap = true});
   PriceButton price =
       AddPriceButton(box, "r" + suffix + "CardBtn", At(kBottom, 0, 48, 164, 80), Hue::Amber, "gem", "priceTxt");
-  // The name has the room between the card and the button, whatever their sizes; the gem or the video stands inside
-  // the button beside its number.
+  // The name has the room between the card and the button, whatever their sizes: two words go on two lines, one long
+  // word shrinks.
   const float cardBottom = -offer.bg->GetNode().GetRect().OffsetMin().y;
   const float buttonTop = price.button.GetNode().GetRect().OffsetMax().y;
-  Put(offer.nameTxt->GetNode(), Fill(0, cardBottom + kNameGap, 0, buttonTop + kNameGap));
+  offer.nameTxt = AddLabel(box, "nameTxt", Fill(0, cardBottom + kNameGap, 0, buttonTop + kNameGap),
+                           {.size = 26, .wrap = true});
+  // The gem or the video stands inside the button, beside its number.
   Put(*price.icon, At(kLeftSide, kPriceIconAt, 3, kPriceIcon, kPriceIcon));
   Put(price.label.GetNode(), Fill(kLabelAt, 6, 2, 16));
   offer.priceTxt = price.label;

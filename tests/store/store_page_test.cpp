@@ -285,7 +285,8 @@ TEST_F(StorePageTest, EveryBadgeIconAndWordStaysInsideItsTileAndItsButton) {
       if (!box.IsActiveInHierarchy() || !(tile(box) || box.Get<Button>() != nullptr)) return;
       const Area outer = Canvas::ScreenArea(box);
       box.Visit([&](Node& part) {
-        if (&part == &box || !part.IsActiveInHierarchy() || std::ranges::find(kSpreads, part.Name()) != std::end(kSpreads)) {
+        if (&part == &box || !part.IsActiveInHierarchy() ||
+            std::ranges::find(kSpreads, part.Name()) != std::end(kSpreads)) {
           return;
         }
         if (part.Get<Image>() == nullptr && part.Get<Text>() == nullptr) return;

@@ -34,14 +34,14 @@ Node& AddOffer(Node& row, int rarity, Ref<Button>& button) {
   // word shrinks.
   const float cardBottom = -offer.bg->GetNode().GetRect().OffsetMin().y;
   const float buttonTop = price.button.GetNode().GetRect().OffsetMax().y;
-  offer.nameTxt = AddLabel(box, "nameTxt", Fill(0, cardBottom + kNameGap, 0, buttonTop + kNameGap),
-                           {.size = 26, .wrap = true});
+  offer.nameTxt =
+      AddLabel(box, "nameTxt", Fill(0, cardBottom + kNameGap, 0, buttonTop + kNameGap), {.size = 26, .wrap = true});
   // The gem or the video stands inside the button, beside its number.
   Put(*price.icon, At(kLeftSide, kPriceIconAt, 3, kPriceIcon, kPriceIcon));
   Put(price.label.GetNode(), Fill(kLabelAt, 6, 2, 16));
   offer.priceTxt = price.label;
   offer.diaIcon = *price.icon;
-  // The offer that a video pays for wears the blue of video buttons, under the label, with the video in the gem's place.
+  // The offer that a video pays for wears the video buttons' blue, under the label, with the video in the gem's place.
   Node& video = AddPanel(price.button.GetNode(), "videoIcon", Fill(), "button_blue").GetNode();
   video.MoveFirst();
   AddIcon(video, "video", At(kLeftSide, kPriceIconAt, 3, kPriceIcon, kPriceIcon * 52 / 64), "video");

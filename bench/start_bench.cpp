@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <optional>
 #include <string>
@@ -57,6 +58,8 @@ void FirstOpening(benchmark::State& state) {
   struct Opening {
     std::string path;
     double milliseconds = 0;
+    // Its parts: the template made, the frame's update, the frame's drawing sent, and the wait for it to be drawn.
+    std::array<double, 4> parts{};
   };
   std::vector<Opening> openings;
   int refused = 0;
@@ -75,22 +78,36 @@ void FirstOpening(benchmark::State& state) {
       driver.Boot();
       DrawFrame();
       const Clock::time_point start = Clock::now();
+      std::array<Clock::time_point, 4> ends;
       try {
         Template::Load(path).Make(Scene::Instance().Find("/Canvas"));
+        ends[0] = Clock::now();
         driver.Frames(1);
-        DrawFrame();
+        ends[1] = Clock::now();
+        Renderer::Current()->Draw();
+        ends[2] = Clock::now();
+        Renderer::Current()->Finish();
+        ends[3] = Clock::now();
       } catch (const Failure&) {
         // Some pieces only stand inside the screen that owns them; those open with their owner.
         ++refused;
         continue;
       }
-      openings.push_back({path, MillisecondsSince(start)});
+      Opening& opening = openings.emplace_back(Opening{.path = path, .milliseconds = MillisecondsSince(start)});
+      Clock::time_point from = start;
+      for (std::size_t i = 0; i < ends.size(); ++i) {
+        opening.parts[i] = std::chrono::duration<double, std::milli>(ends[i] - from).count();
+        from = ends[i];
+      }
     }
   }
   std::ranges::sort(openings, std::greater{}, &Opening::milliseconds);
   for (const Opening& opening : openings) {
-    if (opening.milliseconds > kLongestOpening)
-      fmt::print(stderr, "{}: {:.1f} ms\n", opening.path, opening.milliseconds);
+    if (opening.milliseconds > kLongestOpening) {
+      const auto& [make, update, draw, wait] = opening.parts;
+      fmt::print(stderr, "{}: {:.1f} ms (made {:.0f}, update {:.0f}, drawing {:.0f}, its wait {:.0f})\n", opening.path,
+                 opening.milliseconds, make, update, draw, wait);
+    }
   }
   if (openings.empty()) return;
   state.SetLabel(openings.front().path);

@@ -27,6 +27,7 @@ void DefectUI::OnEnabled() { ZOManager::Instance().ShowNativeAd(); }
 void DefectUI::OnDisabled() { ZOManager::Instance().HideNativeAd(); }
 
 void DefectUI::OnFirstFrame() {
+  ClearBattleBanners();
   voideReceiveBtn->onClick.Connect(this, &DefectUI::VoideReceiveClick);
   receiveBtn->onClick.Connect(this, &DefectUI::ReceiveClick);
   luckySlider->InitSlider();

@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <utility>
+
 #include "battle/entity_manager.h"
 #include "battle/field/commander_box.h"
 #include "battle/field/scene_arrangement_box.h"
@@ -42,6 +45,8 @@ constexpr std::string_view kNukeTarget = "UI/nuclearPop";
 constexpr float kBackBtnDelay = 5;
 constexpr float kNukeTipSeconds = 5;
 constexpr float kWarningFade = 0.3F;
+/// Seconds of each fade in which a warning banner goes out or comes back.
+constexpr float kWarningTurn = 0.06F;
 /// From this level on the fight waits for the reinforcements.
 constexpr int kFirstSupportLevel = 5;
 
@@ -139,15 +144,35 @@ void FightUI::UpdateCoin() { CoinText->text = fmt::format("{}", FightManager::In
 void FightUI::Warn(Image& image) {
   image.SetActive(true);
   AudioManager::Instance().PlaySoundEffect("Sound/BossWarning");
-  // The banner blinks with all that is written on it.
+  // The banner blinks with all that is written on it. Each fade turns over within a short stretch of its time, late
+  // when it goes out and early when it comes back, so that the banner is read whole and hardly ever seen half through.
   auto& banner = image.GetNode().GetOrAdd<CanvasGroup>();
   Tween::StopAll(banner);
   banner.SetAlpha(1);
-  const auto fade = [&banner](float to) { return Tween::Fade(banner, to, kWarningFade); };
+  const auto fade = [&banner](float to) {
+    auto begin = [&banner, to]() -> Tween::Apply {
+      constexpr float kTurn = kWarningTurn / kWarningFade;
+      return [&banner, from = banner.Alpha(), to](float share) {
+        const float turned = to < from ? (share - (1 - kTurn)) / kTurn : share / kTurn;
+        banner.SetAlpha(Lerp(from, to, std::clamp(turned, 0.0F, 1.0F)));
+      };
+    };
+    return Tween::Custom(banner, kWarningFade, std::move(begin)).Eased(Ease::Linear);
+  };
   Tween::Sequence(banner, {fade(0), fade(1), fade(0), fade(1), fade(0), fade(1)})
       .Then({this, [target = Ref<Image>(image)] {
                if (target) target->SetActive(false);
              }});
+}
+
+void FightUI::HideWarnings() {
+  for (Image* image : {bossImage.Get(), eventImage.Get()}) {
+    if (image == nullptr) continue;
+    auto& banner = image->GetNode().GetOrAdd<CanvasGroup>();
+    Tween::StopAll(banner);
+    banner.SetAlpha(1);
+    image->SetActive(false);
+  }
 }
 
 void FightUI::BossAnim() { Warn(*bossImage); }

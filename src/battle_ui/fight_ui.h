@@ -49,6 +49,8 @@ class FightUI : public Component {
   void UpdateCoin();
   void BossAnim();
   void EventAnim();
+  /// Takes the boss and wave warnings off at once, ready for their next use, as a result screen comes up.
+  void HideWarnings();
   void ShowNukeGuide();
   void CloseNukeGuide();
   void ShowUnke();

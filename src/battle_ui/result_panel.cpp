@@ -2,6 +2,7 @@
 
 #include "battle/entity_manager.h"
 #include "battle/field/scene_arrangement_box.h"
+#include "battle/skills/skill_tips.h"
 #include "battle_ui/fight_ui.h"
 #include "battle_ui/lucky_slider.h"
 #include "battle_ui/main_canvas.h"
@@ -55,6 +56,15 @@ void ResultPanel::ClaimMultiplied(bool free, std::string_view adPosition, Callba
                  paid = true;
                  pay();
                }});
+}
+
+void ResultPanel::ClearBattleBanners() {
+  const Ref<MainCanvas> canvas = MainCanvas::Instance();
+  if (!canvas) return;
+  if (canvas->fightUI) canvas->fightUI->HideWarnings();
+  for (const Ref<Node>& child : canvas->GetNode().ChildRefs()) {
+    if (child && child->Get<SkillTips>() != nullptr) child->Destroy();
+  }
 }
 
 int ResultPanel::Times(const LuckySlider& slider) { return static_cast<int>(slider.GetRewardTimes()); }

@@ -41,6 +41,9 @@ class ResultPanel : public PopupBase {
   static void FlyCoins(const Node& from);
   /// Loads the battlefield of the level that comes next.
   static void NextMap();
+  /// Takes every banner of the fight off the screen, the boss and wave warnings and the skill's name, so that none
+  /// shows behind the result.
+  static void ClearBattleBanners();
   /// Hides the HUD and shows the home screen; false when the root canvas has gone.
   static bool ReturnHome();
 

@@ -67,6 +67,7 @@ void VoctoryUI::OnEnabled() { ZOManager::Instance().ShowNativeAd(); }
 void VoctoryUI::OnDisabled() { ZOManager::Instance().HideNativeAd(); }
 
 void VoctoryUI::OnFirstFrame() {
+  ClearBattleBanners();
   const FightManager& fight = FightManager::Instance();
   if (fight.isFightBouns) {
     eventVoideBtn->onClick.Connect(this, &VoctoryUI::BonusVoideClick);

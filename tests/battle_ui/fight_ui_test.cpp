@@ -1,5 +1,6 @@
 #include "battle_ui/fight_ui.h"
 #include "battle/fight_manager.h"
+#include "battle/skills/skill_tips.h"
 #include "battle_ui/upgrade_btn.h"
 #include "data/global_model.h"
 #include "data/save/game_data.h"
@@ -8,7 +9,9 @@
 #include "platform/publisher/local_publisher.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/template.h"
+#include "platform/scene/time.h"
 #include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/text.h"
 #include "support/battle_ui_test.h"
 
@@ -168,6 +171,41 @@ TEST_F(FightUITest, ASecondDomeRestartsItsTimeAndAFailedVideoLeavesItsEnd) {
   driver.Wait(1.1F);
   EXPECT_FALSE(FightManager::Instance().isIronCurtain);
   EXPECT_FALSE(hud.IronCurtainVfx->IsActive());
+}
+
+TEST_F(FightUITest, AWarningBlinksWholeAndNoBannerOutlastsTheResult) {
+  StartFight();
+  hud.BossAnim();
+  const auto& banner = hud.bossImage->GetNode().Require<CanvasGroup>();
+  constexpr float kBlinks = 1.8F;  // seconds, three times out and back
+  int frames = 0;
+  int halfway = 0;
+  int out = 0;
+  for (float played = 0; played < kBlinks - 0.05F; played += Time::Delta(), ++frames) {
+    driver.Frames(1);
+    const float alpha = banner.Alpha();
+    if (alpha > 0.2F && alpha < 0.8F) ++halfway;
+    if (alpha < 0.05F) ++out;
+  }
+  EXPECT_GT(out, 0);
+  EXPECT_LT(halfway * 4, frames) << "caught half through too often";
+  driver.Wait(0.2F);
+  EXPECT_FALSE(hud.bossImage->IsActive());
+
+  // Warnings and a skill's name that are up when the fight ends go as the result comes.
+  for (const char* result : {"UI/DefectPanel", "UI/VoctoryPanel"}) {
+    SCOPED_TRACE(result);
+    hud.EventAnim();
+    Make("vxf/vfx_ui_showskill", &canvas.GetNode());
+    driver.Frames(1);
+    Node& panel = Make(result, &canvas.GetNode());
+    driver.Frames(2);
+    EXPECT_FALSE(hud.eventImage->IsActive());
+    EXPECT_EQ(hud.eventImage->GetNode().Require<CanvasGroup>().Alpha(), 1);
+    for (const Node* child : canvas.GetNode().Children()) EXPECT_EQ(child->Get<SkillTips>(), nullptr);
+    panel.Destroy();
+    driver.Frames(1);
+  }
 }
 
 }  // namespace

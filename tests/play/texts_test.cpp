@@ -1,7 +1,8 @@
 // Walks every screen of the game in each language on a common and a tall phone, and names each text that a player
 // would find broken: a key in place of its words, English where the language has its own, a character that the font
 // cannot draw, a "{0}" left unfilled, or words that do not fit their place at a size that can still be read. It also
-// names each text of the game that no screen of the walk shows, since those are never read.
+// names each text of the game that no screen of the walk shows, since those are never read, and each control too
+// small for a fingertip.
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
@@ -14,10 +15,12 @@
 #include <sstream>
 
 #include "app/build_info.h"
+#include "core/widgets/ui_pop_anim.h"
 #include "driver/driver.h"
 #include "platform/resources/json.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/pointer_router.h"
 #include "platform/ui/text.h"
 #include "platform/ui/text/font.h"
 #include "platform/ui/text/text_layout.h"
@@ -128,6 +131,30 @@ bool HasPlaceholder(std::string_view text) { return PiecesAroundPlaces(text).siz
 /// The least size at which a text is read on a phone, in canvas units.
 constexpr float kSmallestText = 22;
 
+/// The least side of a control that a finger presses, in canvas units.
+constexpr float kSmallestControl = 88;
+/// What a side laid out at 88 loses to single precision on its way to the screen's pixels and back: up to 0.0001 of a
+/// unit on either phone.
+constexpr float kRounding = 0.001F;
+
+/// Whether a control stands inside a pop-up that is still springing open, and so is not yet at its size; its blocker
+/// stays up until the pop-up stands at its own size.
+bool Opening(const Node& node) {
+  const auto* popup = node.GetInParents<PopupBase>();
+  return popup != nullptr && popup->block && popup->block->GetNode().IsActiveInHierarchy();
+}
+
+/// How a control that a finger could press at this moment falls short of a fingertip, or nothing.
+std::string ControlFault(Node& node, float toUnits) {
+  if (!node.IsActiveInHierarchy() || PointerRouter::PressTargetOf(&node) != &node || Canvas::RootOf(node) == nullptr ||
+      Opening(node)) {
+    return {};
+  }
+  const Vec2 size = Canvas::ScreenArea(node).Size() * toUnits;
+  if (std::min(size.x, size.y) >= kSmallestControl - kRounding) return {};
+  return fmt::format("{:.1f}x{:.1f}", size.x, size.y);
+}
+
 /// The two bundles' card names, the same in every language.
 constexpr std::string_view kUntranslated[] = {"Tesla Tank", "Hellfire"};
 
@@ -168,16 +195,20 @@ std::string Fault(const Text& text, std::string_view column) {
 
 class TextsTest : public testing::TestWithParam<std::tuple<std::string_view, Phone>> {};
 
-TEST_P(TextsTest, EveryScreenShowsWholeWordsThatFit) {
+TEST_P(TextsTest, EveryScreenShowsWholeWordsThatFitOnControlsAFingerCanPress) {
   const auto& [language, phone] = GetParam();
   const std::string_view column = kColumns[std::ranges::find(kLanguages, language) - std::begin(kLanguages)];
   // Each fault once, at the first screen that shows it: "node: fault" to the screen and the text.
   std::map<std::string, std::string> faults;
   std::set<std::string, std::less<>> shown;
+  const float toUnits = Canvas::kDesignSize.x / static_cast<float>(phone.size.x);
   ScreenWalk::WalkAll({.language = std::string(language), .size = phone.size},
-                      [&faults, &shown, column](Driver& /*driver*/, std::string_view stop) {
+                      [&faults, &shown, column, toUnits](Driver& /*driver*/, std::string_view stop) {
                         for (Node* root : Scene::Instance().Roots()) {
                           root->Visit([&](Node& node) {
+                            if (const std::string small = ControlFault(node, toUnits); !small.empty())
+                              faults.try_emplace(fmt::format("{}: a control too small for a finger", node.Path()),
+                                                 fmt::format("{}, {}", stop, small));
                             const Text* text = node.Get<Text>();
                             if (text == nullptr || text->text.empty() || !node.IsActiveInHierarchy() ||
                                 !text->IsEnabled() || Canvas::RootOf(node) == nullptr) {

@@ -270,7 +270,8 @@ std::string Describe(const Area& area) {
 }
 
 TEST_F(StorePageTest, EveryBadgeIconAndWordStaysInsideItsTileAndItsButton) {
-  // The glow behind a picture spreads past its tile, and a red dot sits on a tile's corner, on purpose.
+  // The glow behind a picture spreads past its tile, and a red dot sits on a tile's corner, on purpose; a control's
+  // touch may reach past it where nothing is drawn.
   constexpr std::string_view kSpreads[] = {"glow", "freeCardRed", "freeDiamRed"};
   const auto tile = [](const Node& node) {
     const Image* image = node.Get<Image>();
@@ -289,7 +290,8 @@ TEST_F(StorePageTest, EveryBadgeIconAndWordStaysInsideItsTileAndItsButton) {
             std::ranges::find(kSpreads, part.Name()) != std::end(kSpreads)) {
           return;
         }
-        if (part.Get<Image>() == nullptr && part.Get<Text>() == nullptr) return;
+        const Image* image = part.Get<Image>();
+        if ((image == nullptr || image->color.a == 0) && part.Get<Text>() == nullptr) return;
         const Area inner = Canvas::ScreenArea(part);
         EXPECT_TRUE(Within(inner, outer)) << part.Path() << " at " << Describe(inner) << " outside " << Describe(outer);
       });

@@ -21,8 +21,9 @@ constexpr int kRows = BattlePassData::kTopLevel;
 constexpr float kHalfX = 205;
 constexpr Vec2 kSlot{250, 176};
 constexpr float kNode = 92;
-/// The experience video's button, narrower than the gap of 2 × kHalfX − kSlot.x between a row's halves.
-constexpr Vec2 kExpButton{148, 64};
+/// The experience video's button, narrower than the gap of 2 × kHalfX − kSlot.x between a row's halves by enough to
+/// leave a clear stripe beside the video badges on the halves' corners, even at the top of its pulse.
+constexpr Vec2 kExpButton{136, 60};
 constexpr float kTouch = 88;
 constexpr Color kGold = Color::Hex(0xffd23f);
 constexpr Color kMuted = Color::Hex(0xb9c6e4);
@@ -232,8 +233,8 @@ void BuildList(Node& body, BattlePassPanel& panel) {
   get.GetNode().Require<Image>().color = kClear;
   panel.getExpBtn = get;
   Node& face = AddPanel(get.GetNode(), "face", At(0, 0, kExpButton.x, kExpButton.y), "button_blue").GetNode();
-  AddCaption(face, "Text", Fill(10, 6, 10, 14), "ui_pass_getexp", {.size = 28});
-  AddIcon(face, "video", At(kTopLeft, 4, -2, 40, 32), "video_badge");
+  AddCaption(face, "Text", Fill(4, 6, 4, 14), "ui_pass_getexp", {.size = 26});
+  AddIcon(face, "video", At(kTopLeft, 14, -2, 36, 29), "video_badge");
   Pulse(face, 1.05F);
 }
 

@@ -39,7 +39,7 @@ Node& AddRow(Node& panel, const char* name, const char* key, float y, float besi
 
 /// A box to type a number into, with a grey hint while it is empty.
 InputField& AddNumberField(Node& row, const char* name, const char* hintKey) {
-  Image& face = AddPanel(row, name, At(kRightSide, -276, 0, 148, 80), "pill");
+  Image& face = AddPanel(row, name, At(kRightSide, -276, 0, 148, 88), "pill");
   face.raycastTarget = true;
   auto& field = face.GetNode().Add<InputField>();
   field.showsState = false;

@@ -11,10 +11,11 @@ namespace ink::content {
 namespace {
 
 constexpr int kToastOrder = 100;
-/// A toast starts 200 above the screen's middle and rises 200 more. Drawn this much higher, and narrow enough to pass
-/// between the home screen's side buttons, it comes to rest over a pop-up's title, above the head of a commander on
-/// show, and between the home screen's level strip and its balances: over no face and no control.
-constexpr Vec2 kToastSize{500, 92};
+/// A toast starts 200 above the screen's middle and rises 200 more. Drawn this much higher, it comes to rest over a
+/// pop-up's title and above the head of a commander on show. It is narrow enough to lie between the home screen's side
+/// buttons, which stand about 165 in from either edge with their names, so that it covers none of their names; a long
+/// text wraps to two or three lines or shrinks.
+constexpr Vec2 kToastSize{400, 124};
 constexpr float kToastLift = 120;
 /// Seconds after it is raised: the toast pops up for 0.3 s, then rises, fast at first.
 constexpr float kToastHidden = 0.22F;

@@ -19,7 +19,12 @@ namespace ink {
 
 void Loading::OnFrame() {
   waitTime -= Time::Delta();
-  if (waitTime <= 0) Scene::Instance().Load("Launch");
+  if (waitTime > 0) {
+    pictures.MakeSome();
+    return;
+  }
+  pictures.MakeAll();
+  Scene::Instance().Load("Launch");
 }
 
 void Launch::PrevCheckData() {

@@ -1,17 +1,21 @@
 #pragma once
 
+#include "core/startup/pictures_ahead.h"
 #include "platform/scene/component.h"
 
 namespace ink {
 
 class CanvasGroup;
 
-/// Shows the first scene for a while and then loads "Launch".
+/// Shows the first scene for a while, making the large pictures of the screens meanwhile, and then loads "Launch".
 class Loading : public Component {
  public:
   float waitTime = 10;  ///< game time
 
   void OnFrame() override;
+
+ private:
+  PicturesAhead pictures;
 };
 
 /// The start-up object: it sets the device up, loads "Main" and fades its cover away over it.

@@ -30,8 +30,10 @@ Routine ZoLoadingScene::LoadMain() {
     targetProgress = progress < SceneLoad::kHeldProgress ? static_cast<int>(progress * kComplete) : kComplete;
     if (currentProgress < targetProgress) ++currentProgress;
     ShowProgress();
+    pictures.MakeSome();
     co_await NextFrame{};
   }
+  pictures.MakeAll();
   co_await RealSeconds{kPauseSeconds};
   load->AllowActivation();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/startup/pictures_ahead.h"
 #include "platform/scene/component.h"
 
 namespace ink {
@@ -7,7 +8,8 @@ namespace ink {
 class Image;
 class Text;
 
-/// Loads "Main" in the background behind a percentage that climbs by one a frame.
+/// Loads "Main" in the background behind a percentage that climbs by one a frame, making the large pictures of the
+/// screens meanwhile.
 class ZoLoadingScene : public Component {
  public:
   // Set by the scene.
@@ -23,6 +25,7 @@ class ZoLoadingScene : public Component {
 
   int currentProgress = 0;
   int targetProgress = 0;
+  PicturesAhead pictures;
 };
 
 }  // namespace ink

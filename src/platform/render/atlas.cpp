@@ -17,12 +17,34 @@ Pixels WithRim(const Pixels& picture) {
 }  // namespace
 
 Sprite::Region Atlas::Add(const Pixels& picture) {
-  const Pixels rimmed = WithRim(picture);
-  Shelf& shelf = ShelfFor(rimmed.size);
-  shelf.page->Write(shelf.next, rimmed);
+  Pixels rimmed = WithRim(picture);
+  const IVec2 size = rimmed.size;
+  if (size.x * size.y > kLargestShared) {
+    const Texture& own = *alone.emplace_back(std::make_unique<Texture>(size, Texture::Keep::Opacity));
+    alone.back()->Write({0, 0}, std::move(rimmed));
+    return {&own, {Vec2(1) / Vec2(size), (Vec2(picture.size) + 1.F) / Vec2(size)}};
+  }
+  Shelf& shelf = ShelfFor(size);
+  shelf.page->Write(shelf.next, std::move(rimmed));
   const Vec2 corner = shelf.next + 1;
-  shelf.next.x += rimmed.size.x;
+  shelf.next.x += size.x;
   return {shelf.page, {corner / float{kPageSize}, (corner + Vec2(picture.size)) / float{kPageSize}}};
+}
+
+std::unique_ptr<Texture> Atlas::NewPage() {
+  return std::make_unique<Texture>(IVec2(kPageSize), Texture::Keep::Opacity);
+}
+
+void Atlas::Reserve() {
+  if (!reserved) reserved = NewPage();
+}
+
+std::vector<const Texture*> Atlas::Pages() const {
+  std::vector<const Texture*> all;
+  for (const std::unique_ptr<Texture>& page : pages) all.push_back(page.get());
+  if (reserved) all.push_back(reserved.get());
+  for (const std::unique_ptr<Texture>& texture : alone) all.push_back(texture.get());
+  return all;
 }
 
 Atlas::Shelf& Atlas::ShelfFor(IVec2 size) {
@@ -33,7 +55,7 @@ Atlas::Shelf& Atlas::ShelfFor(IVec2 size) {
     if (suits && shelf.next.x + size.x <= kPageSize) return shelf;
   }
   if (pages.empty() || usedHeight + height > kPageSize) {
-    pages.push_back(std::make_unique<Texture>(IVec2(kPageSize)));
+    pages.push_back(reserved ? std::move(reserved) : NewPage());
     usedHeight = 0;
   }
   shelves.push_back({pages.back().get(), {0, usedHeight}, height});

@@ -3,11 +3,13 @@
 #include <GLES3/gl3.h>
 
 #include <optional>
+#include <vector>
 
 #include "platform/host/screen.h"
 #include "platform/render/camera.h"
 #include "platform/render/gl/flat_pass.h"
 #include "platform/render/gl/world_pass.h"
+#include "platform/render/screen_cover.h"
 
 namespace ink {
 namespace {
@@ -41,7 +43,8 @@ struct Renderer::Gpu {
   std::optional<GpuTarget> multisampled;
   std::optional<GpuTarget> layer;
   std::map<int, WorldList> worlds;  ///< by the cameras' order, so that each keeps its batches
-  DrawList overlay;
+  std::vector<DrawList> overlays;   ///< by the cameras' place in the frame
+  ScreenCover cover;
 };
 
 void Renderer::Gpu::Draw(std::span<Camera* const> cameras) {
@@ -49,14 +52,22 @@ void Renderer::Gpu::Draw(std::span<Camera* const> cameras) {
   textures.DropOrphans();
   worldPass.DropOrphans();
   ScreenSized(picture).Bind();
-  if (cameras.empty() || !cameras.front()->background) Clear(kBlack);
-  for (Camera* camera : cameras) {
-    WorldList& world = worlds[camera->order];
-    world.Gather(*camera);
-    DrawWorld(world, camera->background);
-    overlay.Clear();
-    camera->onOverlay.Emit(overlay);
-    flatPass.Draw(overlay, picture->Size());
+  // The overlays are made first, so that the cameras beneath one that hides the whole screen are not drawn at all.
+  if (overlays.size() < cameras.size()) overlays.resize(cameras.size());
+  std::optional<std::size_t> hiding;
+  for (std::size_t i = 0; i < cameras.size(); ++i) {
+    overlays[i].Clear();
+    cameras[i]->onOverlay.Emit(overlays[i]);
+    if (cover.Hides(overlays[i], picture->Size())) hiding = i;
+  }
+  if (cameras.empty() || !cameras.front()->background || hiding) Clear(kBlack);
+  for (std::size_t i = hiding.value_or(0); i < cameras.size(); ++i) {
+    if (i != hiding) {
+      WorldList& world = worlds[cameras[i]->order];
+      world.Gather(*cameras[i]);
+      DrawWorld(world, cameras[i]->background);
+    }
+    flatPass.Draw(overlays[i], picture->Size());
   }
 }
 
@@ -97,6 +108,8 @@ Renderer::~Renderer() = default;
 void Renderer::Draw() { gpu->Draw(Camera::All()); }
 
 Renderer::Stats Renderer::LastStats() const { return gpu->stats; }
+
+void Renderer::Upload(const Texture& texture) { gpu->textures.Bind(&texture); }
 
 void Renderer::Finish() { glFinish(); }
 

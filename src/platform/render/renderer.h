@@ -26,6 +26,8 @@ class Renderer : public Object {
   void Draw();
   /// Of the last picture drawn.
   Stats LastStats() const;
+  /// Sends the texture to the GPU now rather than when it is first drawn with.
+  void Upload(const Texture& texture);
   /// Waits until the GPU has done all that it was given.
   void Finish();
   /// The last picture drawn.

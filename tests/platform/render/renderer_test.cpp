@@ -1,6 +1,10 @@
 #include "platform/render/renderer.h"
 
+#include <algorithm>
+#include <array>
+
 #include "platform/animation/clip_player.h"
+#include "platform/base/failure.h"
 #include "platform/host/screen.h"
 #include "platform/host/window.h"
 #include "platform/render/camera.h"
@@ -17,6 +21,8 @@ namespace ink {
 namespace {
 
 constexpr Color kBlue{0, 0, 1, 1};
+constexpr std::uint32_t kOpaqueGreen = 0xff00ff00U;
+constexpr std::uint32_t kHalfGreen = 0x80008000U;
 
 /// A camera that looks straight down on 100 x 100 units, at a pixel each.
 class RendererTest : public EngineTest {
@@ -76,6 +82,55 @@ TEST_F(RendererTest, CopiesOfAModelShareACallAndThoseOutOfViewAreLeftOut) {
   EXPECT_EQ(renderer.LastStats().triangles, 3 * Model::Load("Model/Unit/rifleman")->TriangleCount());
 }
 
+TEST_F(RendererTest, LeavesOutTheWorldOnlyBeneathAnOverlayThatHidesTheWholeScreen) {
+  AddRedPlate({30, 0, 20});
+  const int world = [&] {
+    renderer.Draw();
+    return renderer.LastStats().triangles;
+  }();
+  std::uint32_t color = kOpaqueGreen;
+  camera.onOverlay.Connect(&camera, [&color](DrawList& list) {
+    const std::array corners{FlatVertex{{0, 100}, {}, color}, FlatVertex{{100, 100}, {}, color},
+                             FlatVertex{{100, 0}, {}, color}, FlatVertex{{0, 0}, {}, color}};
+    list.AddTriangles({}, std::array{corners[0], corners[1], corners[2]});
+    list.AddTriangles({}, std::array{corners[0], corners[2], corners[3]});
+  });
+  EXPECT_EQ(PixelAt({30, 0, 20}), kOpaqueGreen);
+  EXPECT_EQ(renderer.LastStats().triangles, 2) << "the plate beneath the page is not drawn";
+  color = kHalfGreen;
+  EXPECT_NE(PixelAt({30, 0, 20}), PixelAt({-30, 0, -20})) << "a dimmed world still shows";
+  EXPECT_EQ(renderer.LastStats().triangles, world + 2);
+}
+
+TEST_F(RendererTest, APageThatKeepsOnlyItsOpacityShowsWhatIsWrittenBeforeAndAfterItIsSent) {
+  Texture page(IVec2(64), Texture::Keep::Opacity);
+  const auto square = [](std::uint32_t color) {
+    Pixels pixels = Pixels::Blank(IVec2(32));
+    std::ranges::fill(pixels.data, color);
+    return pixels;
+  };
+  page.Write({0, 0}, square(kOpaqueGreen));
+  EXPECT_EQ(page.Read({5, 5}), kOpaqueGreen) << "what waits to be sent can be read";
+  // The left half of the screen shows the page's upper left square, the right half its lower right one.
+  camera.onOverlay.Connect(&camera, [&page](DrawList& list) {
+    const auto half = [&](float left, Vec2 uv) {
+      const std::uint32_t white = kWhite.Packed();
+      const std::array corners{
+          FlatVertex{{left, 100}, uv, white}, FlatVertex{{left + 50, 100}, {uv.x + 0.5F, uv.y}, white},
+          FlatVertex{{left + 50, 0}, uv + 0.5F, white}, FlatVertex{{left, 0}, {uv.x, uv.y + 0.5F}, white}};
+      list.AddTriangles({.texture = &page}, std::array{corners[0], corners[1], corners[2]});
+      list.AddTriangles({.texture = &page}, std::array{corners[0], corners[2], corners[3]});
+    };
+    half(0, {0, 0});
+    half(50, {0.5F, 0.5F});
+  });
+  EXPECT_EQ(PixelAt({-25, 0, 0}), kOpaqueGreen);
+  EXPECT_THROW((void)page.Read({5, 5}), Failure) << "once sent, the pixels are the GPU's alone";
+  page.Write({32, 32}, square(kRed.Packed()));
+  EXPECT_EQ(PixelAt({25, 0, 0}), kRed.Packed());
+  EXPECT_EQ(PixelAt({-25, 0, 0}), kOpaqueGreen) << "the first square is still there";
+}
+
 TEST_F(RendererTest, PaintShowsOnTheGroundUntilItIsCleared) {
   RenderTexture paint({64, 64});
   Material& material = AddRedPlate({}).material;
@@ -101,6 +156,7 @@ TEST_F(RendererTest, TheOverlayKeepsToItsClipAndStencil) {
     list.AddTriangles({.clip = Area{{0, 0}, {100, 50}}, .stencil = Stencil::Outside}, corner(200));
   });
   EXPECT_EQ(PixelAt({-40, 0, -40}), kBlue.Packed());
+  EXPECT_EQ(PixelAt({-10, 0, -20}), kRed.Packed());  // beside the mark's shape, inside its box
   EXPECT_EQ(PixelAt({40, 0, -40}), kRed.Packed());
   EXPECT_EQ(PixelAt({40, 0, 40}), kBlue.Packed());
 }

@@ -156,7 +156,7 @@ void BuildItems(Node& group, StoreUI& page, MallPackBox& box) {
   Node& coins = AddItemTile(row, "coinCard", -kHalf, "pack_double_coin", "ui_store_doublecoin_title");
   box.coinCard = coins;
   page.passCoinCountText = AddAmount(coins, "passCoinCountText", At(kRightSide, -80, 30, 120, 56), "double_coin");
-  PriceButton coinBuy = AddPriceButton(coins, "passCoinPackBtn", At(kBottom, 70, 56, 180, 84), Hue::Blue, "video",
+  PriceButton coinBuy = AddPriceButton(coins, "passCoinPackBtn", At(kBottom, 70, 56, 180, 88), Hue::Blue, "video",
                                        "passCoinPackCostText");
   page.passCoinPackBtn = coinBuy.button;
   page.passCoinPackCostText = coinBuy.label;
@@ -170,7 +170,7 @@ void BuildItems(Node& group, StoreUI& page, MallPackBox& box) {
   box.nukePack = nukes;
   page.unkeCountText = AddAmount(nukes, "unkeCountText", At(kRightSide, -80, 30, 120, 56), "nuke");
   PriceButton nukeBuy =
-      AddPriceButton(nukes, "unkePackBtn", At(kBottom, 70, 56, 180, 84), Hue::Blue, "video", "unkePackCostText");
+      AddPriceButton(nukes, "unkePackBtn", At(kBottom, 70, 56, 180, 88), Hue::Blue, "video", "unkePackCostText");
   page.unkePackBtn = nukeBuy.button;
   page.unkePackCostText = nukeBuy.label;
   page.unkeCount = kNukes;

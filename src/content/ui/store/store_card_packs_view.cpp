@@ -24,7 +24,7 @@ Node& AddPackTile(Node& grid, std::string name, const std::string& picture, cons
   return tile;
 }
 
-Place BuyPlace() { return At(kRightSide, -106, -62, 196, 84); }
+Place BuyPlace() { return At(kRightSide, -106, -62, 196, 88); }
 
 /// The chances of each rarity in a pack, in the rarities' colours (which the page sets as it starts).
 void AddOdds(Node& panel, StoreOdds::Pack pack, const std::string& stem, Ref<Text> (&texts)[4]) {

@@ -44,7 +44,7 @@ CurrencyTile AddCurrencyTile(Node& row, std::string name, float height, const st
   return {tile, amount};
 }
 
-Place ButtonPlace() { return At(kBottom, 0, 56, kTileWidth - 30, 84); }
+Place ButtonPlace() { return At(kBottom, 0, 52, kTileWidth - 30, 88); }
 
 /// The names that the page and its players find a gem pack's parts by.
 struct GemPackNames {
@@ -84,8 +84,11 @@ void BuildGemPacks(Node& column, StoreUI& page) {
       AddCurrencyTile(row, "freeDiam", kRow, "gems_free", "ui_store_freegems_title", "gem", "freeDiamCountText");
   page.freeDiam = free.tile;
   page.freeDiamCountText = free.amount;
+  // The day's count goes between the amount and the button, so the picture and the amount stand a little higher.
+  Put(*free.tile.Find("picture"), At(0, 52, 122, 112));
+  Put(*free.amount.GetNode().Parent(), At(kBottom, 0, 140, 170, 42));
   page.freeDiamPackCountText =
-      AddLabel(free.tile, "freeDiamPackCountText", At(kBottom, 0, 104, 200, 30), {.size = 22, .color = kMuted});
+      AddLabel(free.tile, "freeDiamPackCountText", At(kBottom, 0, 111, 200, 30), {.size = 22, .color = kMuted});
   PriceButton freeBuy = AddPriceButton(free.tile, "freeDiamPackBtn", ButtonPlace(), Hue::Blue, "video", "freeText");
   freeBuy.label.GetNode().Add<LocalizationText>().id = "general_free";
   page.freeDiamPackBtn = freeBuy.button;

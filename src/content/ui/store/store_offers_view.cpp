@@ -12,7 +12,7 @@ namespace {
 
 constexpr Vec2 kOffer{172, 390};
 constexpr float kOfferGap = (kPageWidth - 4 * kOffer.x) / 3;
-constexpr float kRowTop = -180;
+constexpr float kRowTop = -190;
 constexpr Color kCover = Color::Hex(0x0b1222, 0.82F);
 /// Between the name and the card or the button.
 constexpr float kNameGap = 2;
@@ -29,7 +29,7 @@ Node& AddOffer(Node& row, int rarity, Ref<Button>& button) {
   offer.bg = AddPanel(box, "bg", At(kTop, 0, -118, 150, 220), "Atlas/Cards/ColorBG_" + suffix);
   offer.icon = AddIcon(box, "icon", At(kTop, 0, -116, 130, 188), "Texture/NullIcon");
   PriceButton price =
-      AddPriceButton(box, "r" + suffix + "CardBtn", At(kBottom, 0, 48, 164, 80), Hue::Amber, "gem", "priceTxt");
+      AddPriceButton(box, "r" + suffix + "CardBtn", At(kBottom, 0, 48, 164, 88), Hue::Amber, "gem", "priceTxt");
   // The name has the room between the card and the button, whatever their sizes: two words go on two lines, one long
   // word shrinks.
   const float cardBottom = -offer.bg->GetNode().GetRect().OffsetMin().y;
@@ -60,7 +60,7 @@ void BuildOffers(Node& column, StoreUI& page) {
   AddIcon(clock, "clock", At(kLeftSide, 30, 0, 44, 44), "Atlas/Store/clock");
   page.cardRefreshTime = AddLabel(clock, "cardRefreshTime", Fill(60, 4, 14, 8), {.size = 26, .color = kMuted});
   PriceButton refresh =
-      AddPriceButton(section, "cardRefreshBtn", At(kTopRight, -90, -130, 176, 72), Hue::Blue, "video", "refreshText");
+      AddPriceButton(section, "cardRefreshBtn", At(kTopRight, -90, -130, 176, 88), Hue::Blue, "video", "refreshText");
   refresh.label.GetNode().Add<LocalizationText>().id = "ui_mallpage_refresh";
   refresh.label.fontSize = 28;
   page.cardRefreshBtn = refresh.button;

@@ -1,5 +1,6 @@
 #include "content/ui/store/store_parts.h"
 
+#include "core/widgets/button_effect.h"
 #include "platform/scene/rect.h"
 
 namespace ink::content::store {
@@ -79,8 +80,13 @@ Node& AddBonusBadge(Node& tile, std::string name, const Place& place, Text** lab
 
 Tip AddTip(Node& tile, std::string buttonName, std::string panelName, const std::string& titleKey, Vec2 corner) {
   const float x = corner.x > 0.5F ? -40 : 40;
-  Button& button = AddIconButton(tile, std::move(buttonName), At(corner, x, -40, 64, 64), kTipFace);
-  AddLabel(button.GetNode(), "i", Fill(4, 2, 4, 6), {.size = 34}).text = "i";
+  // A small badge, with the room of a finger around it.
+  Image& area = AddCover(tile, std::move(buttonName), kClear);
+  Put(area.GetNode(), At(corner, x, -40, 88, 88));
+  Image& badge = AddIcon(area.GetNode(), "badge", At(0, 0, 64, 64), kTipFace);
+  AddLabel(badge.GetNode(), "i", Fill(4, 2, 4, 6), {.size = 34}).text = "i";
+  area.GetNode().Add<ButtonEffect>();
+  Button& button = area.GetNode().Add<Button>();
   Node& panel = AddPanel(tile, std::move(panelName), Fill(6), "well").GetNode();
   AddCaption(panel, "title", At(kTop, 0, -34, 300, 44), titleKey, {.size = 30, .color = kGold});
   panel.SetActive(false);

@@ -79,7 +79,13 @@ uniform sampler2D picture;
 in vec2 pixelUv;
 flat in vec4 pixelColor;
 out vec4 result;
-void main() { result = texture(picture, pixelUv) * pixelColor; })";
+void main() {
+#ifdef PLAIN
+  result = pixelColor;
+#else
+  result = texture(picture, pixelUv) * pixelColor;
+#endif
+})";
 
 Vec4 Channels(Color color) { return {color.r, color.g, color.b, color.a}; }
 
@@ -116,6 +122,7 @@ WorldPass::WorldPass(GpuTextures& textures, Renderer::Stats& stats)
       modelProgram(kModelVertexShader, kModelFragmentShader),
       paintedProgram(kModelVertexShader, kModelFragmentShader, "#define PAINTED"),
       looseProgram(kLooseVertexShader, kLooseFragmentShader),
+      plainProgram(kLooseVertexShader, kLooseFragmentShader, "#define PLAIN"),
       looseMesh(
           sizeof(WorldVertex),
           {{3, offsetof(WorldVertex, position)}, {2, offsetof(WorldVertex, uv)}, {0, offsetof(WorldVertex, color)}}) {}
@@ -124,8 +131,10 @@ void WorldPass::Draw(const WorldList& list) {
   UploadCopies(list);
   SetScene(modelProgram, list);
   SetScene(paintedProgram, list);
-  looseProgram.Use();
-  looseProgram.Set("viewProjection", list.viewProjection);
+  for (const GpuProgram* program : {&looseProgram, &plainProgram}) {
+    program->Use();
+    program->Set("viewProjection", list.viewProjection);
+  }
 
   glEnable(GL_DEPTH_TEST);
   glDisable(GL_BLEND);
@@ -198,7 +207,8 @@ void WorldPass::DrawQuads(const WorldList& list, WorldList::Level level) {
 }
 
 void WorldPass::DrawLoose(const Texture* texture, std::span<const WorldVertex> vertices) {
-  looseProgram.Use();
+  // Plain white would be sampled for every pixel only to be multiplied by 1.
+  (texture != nullptr ? looseProgram : plainProgram).Use();
   textures.Bind(texture);
   looseMesh.SetVertices(std::as_bytes(vertices));
   DrawTriangles(0, static_cast<int>(vertices.size()), stats);

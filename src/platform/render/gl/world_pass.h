@@ -30,6 +30,7 @@ class WorldPass {
   GpuProgram modelProgram;
   GpuProgram paintedProgram;
   GpuProgram looseProgram;
+  GpuProgram plainProgram;  ///< loose triangles without a picture
   GpuMesh looseMesh;
   GpuCache<const Model, ModelMesh> meshes;
   GpuObject copiesTexture{GpuObject::Kind::Texture};

@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "platform/storage/key_value_store.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/text.h"
@@ -252,6 +254,55 @@ TEST_F(StorePageTest, ThePageScrollsWithNoGapOrOverlapWhateverIsBoughtOrReady) {
     // The bottom of the page can be scrolled to, and no further.
     driver.Reveal("BannerOBJ");
     EXPECT_NEAR(SpanOf(*page.Cont).bottom, SpanOf(page.scroll->GetNode()).bottom, 0.5F);
+    Close();
+  }
+}
+
+/// Whether one area lies within another, give or take the rounding of a unit.
+bool Within(const Area& inner, const Area& outer) {
+  constexpr float kRounding = 0.5F;
+  return inner.min.x >= outer.min.x - kRounding && inner.min.y >= outer.min.y - kRounding &&
+         inner.max.x <= outer.max.x + kRounding && inner.max.y <= outer.max.y + kRounding;
+}
+
+std::string Describe(const Area& area) {
+  return fmt::format("({:.0f}, {:.0f})-({:.0f}, {:.0f})", area.min.x, area.min.y, area.max.x, area.max.y);
+}
+
+TEST_F(StorePageTest, EveryBadgeIconAndWordStaysInsideItsTileAndItsButton) {
+  // The glow behind a picture spreads past its tile, and a red dot sits on a tile's corner, on purpose; a control's
+  // touch may reach past it where nothing is drawn.
+  constexpr std::string_view kSpreads[] = {"glow", "freeCardRed", "freeDiamRed"};
+  const auto tile = [](const Node& node) {
+    const Image* image = node.Get<Image>();
+    return image != nullptr && image->sprite &&
+           (image->sprite.Path() == "Atlas/Common/panel" || image->sprite.Path() == "Atlas/Common/well");
+  };
+  // With the video ready, the cheapest offer is free and blue; without, every offer has its gem.
+  for (const VideoMode videos : {VideoMode::Watch, VideoMode::None}) {
+    SCOPED_TRACE(videos == VideoMode::Watch ? "videos ready" : "no video ready");
+    StoreUI& store = Open(12, videos);
+    store.Cont->Visit([&](Node& box) {
+      if (!box.IsActiveInHierarchy() || !(tile(box) || box.Get<Button>() != nullptr)) return;
+      const Area outer = Canvas::ScreenArea(box);
+      box.Visit([&](Node& part) {
+        if (&part == &box || !part.IsActiveInHierarchy() ||
+            std::ranges::find(kSpreads, part.Name()) != std::end(kSpreads)) {
+          return;
+        }
+        const Image* image = part.Get<Image>();
+        if ((image == nullptr || image->color.a == 0) && part.Get<Text>() == nullptr) return;
+        const Area inner = Canvas::ScreenArea(part);
+        EXPECT_TRUE(Within(inner, outer)) << part.Path() << " at " << Describe(inner) << " outside " << Describe(outer);
+      });
+    });
+    // Each offer's name lies between its card and its button.
+    for (const Ref<Node>& offer : {store.r0CardBox, store.r1CardBox, store.r2CardBox, store.r3CardBox}) {
+      const ZoCardBoxCom& parts = offer->Require<ZoCardBoxCom>();
+      const Area name = Canvas::ScreenArea(parts.nameTxt->GetNode());
+      EXPECT_LE(name.max.y, Canvas::ScreenArea(parts.bg->GetNode()).min.y + 0.5F) << offer->Path();
+      EXPECT_GE(name.min.y, Canvas::ScreenArea(*parts.priceTxt->GetNode().Parent()).max.y - 0.5F) << offer->Path();
+    }
     Close();
   }
 }

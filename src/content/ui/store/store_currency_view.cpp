@@ -12,8 +12,11 @@ namespace {
 
 constexpr float kTileWidth = 222;
 constexpr float kTileGap = (kPageWidth - 3 * kTileWidth) / 2;
-constexpr Vec2 kBadge{120, 44};
+constexpr Vec2 kBadge{92, 38};
 constexpr Vec2 kBottomLeft{0, 0};
+
+/// A tile's bonus badge: in its top right corner under the name, inside the edge, over the picture's empty corner.
+Place CornerBadge() { return At(kTopRight, -8 - kBadge.x / 2, -78, kBadge.x, kBadge.y); }
 
 /// A row of tiles under a section's heading, centred whichever of them show.
 Node& AddTileRow(Node& section, float height) {
@@ -64,7 +67,7 @@ GemPack AddGemPack(Node& row, float height, const GemPackNames& names, const std
                    const std::string& titleKey) {
   const CurrencyTile tile = AddCurrencyTile(row, names.tile, height, picture, titleKey, "gem", names.amount);
   Text* bonusText = nullptr;
-  Node& bonus = AddBonusBadge(tile.tile, names.bonus, At(kTopRight, -44, -100, kBadge.x, kBadge.y), &bonusText);
+  Node& bonus = AddBonusBadge(tile.tile, names.bonus, CornerBadge(), &bonusText);
   const PriceButton buy = AddPriceButton(tile.tile, names.button, ButtonPlace(), Hue::Green, "", names.cost);
   return {tile.amount, bonus, *bonusText, buy};
 }
@@ -158,7 +161,7 @@ void BuildCoinPacks(Node& column, StoreUI& page) {
   CurrencyTile middle =
       AddCurrencyTile(row, "normalCoin", kRow, "coins_bag", "ui_store_coins_normal", "goldcoin", "normalCoinCountText");
   page.normalCoinCountText = middle.amount;
-  page.extraNormalCoin = AddBonusBadge(middle.tile, "extraNormalCoin", At(kTopRight, -44, -100, kBadge.x, kBadge.y));
+  page.extraNormalCoin = AddBonusBadge(middle.tile, "extraNormalCoin", CornerBadge());
   PriceButton middleBuy =
       AddPriceButton(middle.tile, "normalCoinBtn", ButtonPlace(), Hue::Amber, "gem", "normalCoinCostText");
   page.normalCoinBtn = middleBuy.button;
@@ -170,7 +173,7 @@ void BuildCoinPacks(Node& column, StoreUI& page) {
       AddCurrencyTile(row, "maxCoin", kRow, "coins_chest", "ui_store_coins_large", "goldcoin", "maxCoinCountText");
   box.freeCoin = large.tile;
   page.maxCoinCountText = large.amount;
-  page.extraMaxCoin = AddBonusBadge(large.tile, "extraMaxCoin", At(kTopRight, -44, -100, kBadge.x, kBadge.y));
+  page.extraMaxCoin = AddBonusBadge(large.tile, "extraMaxCoin", CornerBadge());
   PriceButton largeBuy = AddPriceButton(large.tile, "maxCoinBtn", ButtonPlace(), Hue::Blue, "video", "maxCoinCostText");
   page.maxCoinBtn = largeBuy.button;
   page.maxCoinCostText = largeBuy.label;

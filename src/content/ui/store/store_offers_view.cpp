@@ -14,6 +14,12 @@ constexpr Vec2 kOffer{172, 390};
 constexpr float kOfferGap = (kPageWidth - 4 * kOffer.x) / 3;
 constexpr float kRowTop = -190;
 constexpr Color kCover = Color::Hex(0x0b1222, 0.82F);
+/// Between the name and the card or the button.
+constexpr float kNameGap = 2;
+/// The gem or the video, and the label's start just past it, in from the button's left.
+constexpr float kPriceIcon = 30;
+constexpr float kPriceIconAt = 6 + kPriceIcon / 2;
+constexpr float kLabelAt = 6 + kPriceIcon + 2;
 
 Node& AddOffer(Node& row, int rarity, Ref<Button>& button) {
   const std::string suffix = std::to_string(rarity);
@@ -22,16 +28,24 @@ Node& AddOffer(Node& row, int rarity, Ref<Button>& button) {
   auto& offer = box.Add<ZoCardBoxCom>();
   offer.bg = AddPanel(box, "bg", At(kTop, 0, -118, 150, 220), "Atlas/Cards/ColorBG_" + suffix);
   offer.icon = AddIcon(box, "icon", At(kTop, 0, -116, 130, 188), "Texture/NullIcon");
-  // Two words go on two lines, clear of the price button and the icon on its corner; one long word shrinks.
-  offer.nameTxt = AddLabel(box, "nameTxt", At(kTop, 0, -260, kOffer.x, 64), {.size = 26, .wrap = true});
   PriceButton price =
       AddPriceButton(box, "r" + suffix + "CardBtn", At(kBottom, 0, 48, 164, 88), Hue::Amber, "gem", "priceTxt");
-  // The gem or the video sits on the button's corner, so that the whole face is left to a long word for free.
-  Put(*price.icon, At(kTopLeft, 14, -8, 46, 46));
-  Put(price.label.GetNode(), Fill(14, 6, 10, 16));
+  // The name has the room between the card and the button, whatever their sizes: two words go on two lines, one long
+  // word shrinks.
+  const float cardBottom = -offer.bg->GetNode().GetRect().OffsetMin().y;
+  const float buttonTop = price.button.GetNode().GetRect().OffsetMax().y;
+  offer.nameTxt =
+      AddLabel(box, "nameTxt", Fill(0, cardBottom + kNameGap, 0, buttonTop + kNameGap), {.size = 26, .wrap = true});
+  // The gem or the video stands inside the button, beside its number.
+  Put(*price.icon, At(kLeftSide, kPriceIconAt, 3, kPriceIcon, kPriceIcon));
+  Put(price.label.GetNode(), Fill(kLabelAt, 6, 2, 16));
   offer.priceTxt = price.label;
   offer.diaIcon = *price.icon;
-  offer.videoIcon = AddIcon(price.button.GetNode(), "videoIcon", At(kTopLeft, 14, -8, 48, 44), "video").GetNode();
+  // The offer that a video pays for wears the video buttons' blue, under the label, with the video in the gem's place.
+  Node& video = AddPanel(price.button.GetNode(), "videoIcon", Fill(), "button_blue").GetNode();
+  video.MoveFirst();
+  AddIcon(video, "video", At(kLeftSide, kPriceIconAt, 3, kPriceIcon, kPriceIcon * 52 / 64), "video");
+  offer.videoIcon = video;
   button = price.button;
   return box;
 }

@@ -7,6 +7,8 @@ namespace ink::content::store {
 namespace {
 
 constexpr float kIconSize = 46;
+/// The "i" of a tip is navy and blue, as red is kept for dots and closing.
+constexpr const char* kTipFace = "Atlas/Store/tip";
 
 const char* ButtonSprite(Hue hue) {
   switch (hue) {
@@ -81,7 +83,7 @@ Tip AddTip(Node& tile, std::string buttonName, std::string panelName, const std:
   // A small badge, with the room of a finger around it.
   Image& area = AddCover(tile, std::move(buttonName), kClear);
   Put(area.GetNode(), At(corner, x, -40, 88, 88));
-  Image& badge = AddIcon(area.GetNode(), "badge", At(0, 0, 64, 64), "badge");
+  Image& badge = AddIcon(area.GetNode(), "badge", At(0, 0, 64, 64), kTipFace);
   AddLabel(badge.GetNode(), "i", Fill(4, 2, 4, 6), {.size = 34}).text = "i";
   area.GetNode().Add<ButtonEffect>();
   Button& button = area.GetNode().Add<Button>();

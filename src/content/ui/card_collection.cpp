@@ -23,11 +23,11 @@ constexpr int kGridColumns = 4;
 constexpr float kPageWidth = 4 * 156 + 3 * kGridGap;
 constexpr float kDeckHeight = 300;
 constexpr float kTabsHeight = 104;
-/// A dark veil over a card not owned, in the card's own shape; the portrait shows through at about 40 % so that the
+/// A dark veil over a card not owned, in the card's own shape; the portrait shows through at about 55 % so that the
 /// cards not owned can still be told apart.
-constexpr Color kLockVeil = Color::Hex(0x0b1222, 0.6F);
+constexpr Color kLockVeil = Color::Hex(0x0b1222, 0.45F);
 /// The darker strip along the bottom that holds a locked card's words clear of its portrait.
-constexpr Color kLockBand = Color::Hex(0x060b16, 0.4F);
+constexpr Color kLockBand = Color::Hex(0x060b16, 0.7F);
 constexpr Color kGold = Color::Hex(0xffd23f);
 constexpr Color kMuted = Color::Hex(0xb9c6e4);
 /// The base cards of the base tab, in their order there.
@@ -90,7 +90,7 @@ CardFace BuildCardFace(Node& root, CardView& view, Vec2 size, const FaceNames& n
 void BuildLock(Node& face, Vec2 size, bool byLevel, GridCardView& view) {
   // Inside the card's rarity frame, which is about 10 units wide at each side; a place is given by its middle.
   constexpr float kInnerInset = 12;
-  constexpr float kBandFoot = 14;
+  constexpr float kBandFoot = 6;
   constexpr float kWordsHeight = 54;  // two lines of the words
   constexpr float kPillHeight = 38;
   constexpr float kBandPad = 3;

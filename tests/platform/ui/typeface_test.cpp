@@ -19,8 +19,8 @@ struct Case {
 TEST(Typeface, RasterisesTheSameLettersOnSeveralThreadsAtOnce) {
   constexpr int kThreads = 8;
   constexpr int kRounds = 6;
-  const std::vector<Case> cases{{U'I', {36, 0, 0}}, {U'n', {36, 4.5F, 3}}, {U'k', {22, 2.2F, 0}},
-                                {U'W', {64, 6.4F, 6}}, {U'7', {30, 0, 2}},   {U'g', {48, 3, 0}}};
+  const std::vector<Case> cases{{U'I', {36, 0, 0}},    {U'n', {36, 4.5F, 3}}, {U'k', {22, 2.2F, 0}},
+                                {U'W', {64, 6.4F, 6}}, {U'7', {30, 0, 2}},    {U'g', {48, 3, 0}}};
   struct Face {
     const char* family;
     const char* style;

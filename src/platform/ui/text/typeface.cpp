@@ -65,7 +65,8 @@ Typeface::Opened::~Opened() { FT_Done_FreeType(library); }
 
 std::unique_ptr<Typeface::Opened> Typeface::Open(const std::string& path, int index) {
   auto opened = std::make_unique<Opened>();
-  if (FT_Init_FreeType(&opened->library) != 0 || FT_New_Face(opened->library, path.c_str(), index, &opened->face) != 0) {
+  if (FT_Init_FreeType(&opened->library) != 0 ||
+      FT_New_Face(opened->library, path.c_str(), index, &opened->face) != 0) {
     return nullptr;
   }
   return opened;

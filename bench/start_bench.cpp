@@ -22,6 +22,8 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr double kLongestOpening = 50;  ///< ms that a first opening may hold its frame
+/// So many of the slowest openings are printed with their parts, over 50 ms or not.
+constexpr std::size_t kSlowestShown = 5;
 
 double MillisecondsSince(Clock::time_point start) {
   return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
@@ -52,7 +54,7 @@ void Boot(benchmark::State& state) {
 BENCHMARK(Boot)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 /// Every template under "UI/", each made for the first time in a freshly started game: the frame that opens it,
-/// drawn. The label names the slowest; each one over 50 ms is printed.
+/// drawn. The label names the slowest; each one over 50 ms is printed, and the five slowest in any case.
 void FirstOpening(benchmark::State& state) {
   Log::PrintToConsole(false);
   struct Opening {
@@ -102,8 +104,9 @@ void FirstOpening(benchmark::State& state) {
     }
   }
   std::ranges::sort(openings, std::greater{}, &Opening::milliseconds);
-  for (const Opening& opening : openings) {
-    if (opening.milliseconds > kLongestOpening) {
+  for (std::size_t i = 0; i < openings.size(); ++i) {
+    const Opening& opening = openings[i];
+    if (opening.milliseconds > kLongestOpening || i < kSlowestShown) {
       const auto& [make, update, draw, wait] = opening.parts;
       fmt::print(stderr, "{}: {:.1f} ms (made {:.0f}, update {:.0f}, drawing {:.0f}, its wait {:.0f})\n", opening.path,
                  opening.milliseconds, make, update, draw, wait);

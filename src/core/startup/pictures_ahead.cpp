@@ -22,7 +22,8 @@ struct Ahead {
 /// rim and disc, the chapters' maps and the event's backdrop, the rays behind the card draw, the wheel's reveals, the
 /// victory and the packs, and the card backs, crates and goods that stand on them; and the portraits of the cards'
 /// collection with their coloured backs, since each portrait is a model drawn on a worker, a costly picture for its
-/// size.
+/// size; and every picture of the store page's first frame that the home screen does not show, since it opens with
+/// 38 small ones (0.64 million pixels, a card's portrait among them).
 constexpr std::array kPictures{
     Ahead{"Atlas/Wheel/page_bg", 1334},
     Ahead{"Atlas/Wheel/rim", 680},
@@ -66,6 +67,44 @@ constexpr std::array kPictures{
     Ahead{"Atlas/Cards/ColorBG_1", 150},
     Ahead{"Atlas/Cards/ColorBG_2", 150},
     Ahead{"Atlas/Cards/ColorBG_3", 150},
+    Ahead{"Atlas/Common/ribbon", 200},
+    Ahead{"Atlas/Store/clock", 50.8F},
+    Ahead{"Atlas/Common/button_blue", 96},
+    Ahead{"Atlas/Common/video", 50.8F},
+    Ahead{"Atlas/Common/well", 72},
+    Ahead{"Atlas/Common/gem", 48},
+    Ahead{"Atlas/Cards/tesla_tank", 159},
+    Ahead{"Atlas/Common/lock", 120},
+    Ahead{"Atlas/Common/panel", 128},
+    Ahead{"Atlas/Store/glow", 252},
+    Ahead{"Atlas/Common/gem", 60.5F},
+    Ahead{"Atlas/Common/goldcoin", 60.5F},
+    Ahead{"Atlas/Common/card_pack", 52.4F},
+    Ahead{"Atlas/Common/button_green", 96},
+    Ahead{"Atlas/Store/pack_ultimate", 220},
+    Ahead{"Atlas/Common/double_coin", 48},
+    Ahead{"Atlas/Common/nuke", 56},
+    Ahead{"Atlas/Store/pack_noads", 160},
+    Ahead{"Atlas/Common/ink", 60.5F},
+    Ahead{"Atlas/Store/glow", 200},
+    Ahead{"Atlas/Store/pack_double_coin", 180},
+    Ahead{"Atlas/Common/double_coin", 60.5F},
+    Ahead{"Atlas/Common/badge", 76.2F},
+    Ahead{"Atlas/Store/pack_nuke", 180},
+    Ahead{"Atlas/Store/cards_free", 180},
+    Ahead{"Atlas/Common/button_grayS", 96},
+    Ahead{"Atlas/Store/cards_gem", 180},
+    Ahead{"Atlas/Store/cards_commander", 180},
+    Ahead{"Atlas/Store/cards_ten", 180},
+    Ahead{"Atlas/Store/gems_small", 150},
+    Ahead{"Atlas/Common/badge_red", 72},
+    Ahead{"Atlas/Store/gems_large", 150},
+    Ahead{"Atlas/Store/coins_small", 150},
+    Ahead{"Atlas/Common/goldcoin", 48},
+    Ahead{"Atlas/Store/coins_bag", 150},
+    Ahead{"Atlas/Store/coins_chest", 150},
+    Ahead{"Atlas/Store/top_bar", 128},
+    Ahead{"Atlas/Common/close", 111},
 };
 
 /// So many pixels are rasterised in a frame of the loading screen, over the picture workers.

@@ -223,6 +223,12 @@ Sprite::Gathering::~Gathering() {
   if (CurrentGathering() == this) CurrentGathering() = nullptr;
 }
 
+Sprite::Gathering* Sprite::Gathering::Current() { return CurrentGathering(); }
+
+void Sprite::Gathering::Add(std::function<void()> make, std::function<void()> keep) {
+  others.push_back({std::move(make), std::move(keep)});
+}
+
 void Sprite::Gathering::Finish() {
   CurrentGathering() = nullptr;
   // Models are loaded here, since their cache is the run's; the workers touch nothing but their own picture.
@@ -230,9 +236,10 @@ void Sprite::Gathering::Finish() {
   for (const Wanted& each : wanted) {
     models.push_back(each.source->portrait ? Model::Load(each.source->portrait->model) : nullptr);
   }
-  // A large drawing is split into bands, so that one picture does not keep the others waiting.
+  // A large drawing is split into bands, so that one picture does not keep the others waiting. The others' work
+  // comes last, being the smallest.
   struct Task {
-    std::size_t picture;
+    std::size_t picture;  ///< or, past the pictures, one of the others
     Band part;
   };
   std::vector<Pixels> pictures;
@@ -241,6 +248,7 @@ void Sprite::Gathering::Finish() {
     pictures.push_back(Pixels::Blank(wanted[i].size));
     for (const Band part : wanted[i].source->Parts(wanted[i].size)) tasks.push_back({i, part});
   }
+  for (std::size_t i = 0; i < others.size(); ++i) tasks.push_back({wanted.size() + i, {}});
   std::vector<std::optional<std::string>> failures(tasks.size());
   const std::size_t workers =
       std::min<std::size_t>({tasks.size(), std::max(1U, std::thread::hardware_concurrency()), kMostWorkers});
@@ -249,7 +257,11 @@ void Sprite::Gathering::Finish() {
     for (std::size_t i = next++; i < tasks.size(); i = next++) {
       const std::size_t picture = tasks[i].picture;
       try {
-        wanted[picture].source->Rasterise(tasks[i].part, pictures[picture], models[picture].get());
+        if (picture >= wanted.size()) {
+          others[picture - wanted.size()].make();
+        } else {
+          wanted[picture].source->Rasterise(tasks[i].part, pictures[picture], models[picture].get());
+        }
       } catch (const Failure& failure) {
         failures[i] = failure.what();
       }
@@ -268,6 +280,8 @@ void Sprite::Gathering::Finish() {
     wanted[i].source->regions[wanted[i].step] = Atlas::Instance().Add(pictures[i]);
   }
   wanted.clear();
+  for (const Other& other : others) other.keep();
+  others.clear();
 }
 
 Sprite SpriteAtlas::Get(std::string_view name) const { return Sprite::Find(folder + "/" + std::string(name)); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -49,7 +50,13 @@ class Sprite {
     Gathering(const Gathering&) = delete;
     Gathering& operator=(const Gathering&) = delete;
 
-    bool Missed() const { return !wanted.empty(); }
+    /// The gathering under way, if any.
+    static Gathering* Current();
+    /// Has `make` run on a picture worker along with the pictures, and then `keep` on this thread once they are in
+    /// the atlas, in the order they were added: for other small pictures that a screen makes as it opens.
+    void Add(std::function<void()> make, std::function<void()> keep);
+
+    bool Missed() const { return !wanted.empty() || !others.empty(); }
     /// Rasterises all that was noted and ends the gathering.
     void Finish();
 
@@ -60,7 +67,12 @@ class Sprite {
       int step;
       IVec2 size;
     };
+    struct Other {
+      std::function<void()> make;
+      std::function<void()> keep;
+    };
     std::vector<Wanted> wanted;
+    std::vector<Other> others;
   };
 
  private:

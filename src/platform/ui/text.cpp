@@ -1,6 +1,7 @@
 #include "platform/ui/text.h"
 
 #include <map>
+#include <memory>
 #include <tuple>
 
 #include "platform/render/atlas.h"
@@ -18,17 +19,50 @@ constexpr float kBaseline = 0.98F;
 struct Glyph {
   Sprite::Region region;
   Area area;  ///< pixels from the pen
+  bool made = false;
+  bool noted = false;  ///< by a gathering that has yet to make it
 };
 
+void Keep(Glyph& glyph, const Typeface::Picture& picture) {
+  const auto& [pixels, corner] = picture;
+  glyph.area = {Vec2(corner.x, corner.y - pixels.size.y), Vec2(corner.x + pixels.size.x, corner.y)};
+  if (!pixels.data.empty()) glyph.region = Atlas::Instance().Add(pixels);
+  glyph.made = true;
+}
+
+/// A glyph that a gathering makes on a picture worker. Should the gathering end unfinished, the glyph is noted again
+/// by the next one.
+struct NotedGlyph {
+  Glyph* glyph;
+  const Typeface* face;
+  char32_t character;
+  Typeface::Cut cut;
+  Typeface::Picture picture;
+
+  NotedGlyph(Glyph& glyph, const Typeface& face, char32_t character, const Typeface::Cut& cut)
+      : glyph(&glyph), face(&face), character(character), cut(cut) {}
+  NotedGlyph(const NotedGlyph&) = delete;
+  NotedGlyph& operator=(const NotedGlyph&) = delete;
+  NotedGlyph(NotedGlyph&&) = delete;
+  NotedGlyph& operator=(NotedGlyph&&) = delete;
+  ~NotedGlyph() { glyph->noted = false; }
+};
+
+/// While the interface gathers a screen's new pictures, a new glyph is noted and made with them, on the workers;
+/// otherwise it is made at once.
 const Glyph& GlyphOf(const TextLayout::Letter& letter, const Typeface::Cut& cut) {
   auto& glyphs = PerRun<std::map<std::tuple<const Typeface*, char32_t, Typeface::Cut>, Glyph>>();
-  const auto [entry, isNew] = glyphs.try_emplace({letter.face, letter.character, cut});
-  if (isNew) {
-    const auto [pixels, corner] = letter.face->Rasterise(letter.character, cut);
-    const Area area{Vec2(corner.x, corner.y - pixels.size.y), Vec2(corner.x + pixels.size.x, corner.y)};
-    if (!pixels.data.empty()) entry->second = {Atlas::Instance().Add(pixels), area};
+  Glyph& glyph = glyphs[{letter.face, letter.character, cut}];
+  if (glyph.made || glyph.noted) return glyph;
+  if (Sprite::Gathering* gathering = Sprite::Gathering::Current()) {
+    glyph.noted = true;
+    auto noted = std::make_shared<NotedGlyph>(glyph, *letter.face, letter.character, cut);
+    gathering->Add([noted] { noted->picture = noted->face->Rasterise(noted->character, noted->cut); },
+                   [noted] { Keep(*noted->glyph, noted->picture); });
+    return glyph;
   }
-  return entry->second;
+  Keep(glyph, letter.face->Rasterise(letter.character, cut));
+  return glyph;
 }
 
 bool IsDark(Color color) { return std::max({color.r, color.g, color.b}) < 0.4F; }
@@ -80,6 +114,7 @@ void Text::AddLetters(UiMesh& mesh, float outlineWidth, float shadowDepth) const
   for (const TextLayout::Line& line : fit.layout.lines) {
     for (const TextLayout::Letter& letter : line.letters) {
       const Glyph& glyph = GlyphOf(letter, cut);
+      if (!glyph.made) continue;  // being made with the screen's new pictures
       const Vec2 pen = glm::round(Vec2(anchor.x + (letter.x - line.width * alignment.x) * em, baseline));
       mesh.SetTexture(glyph.region.texture);
       mesh.AddQuad({(pen + glyph.area.min) / pixels, (pen + glyph.area.max) / pixels}, glyph.region.uv);

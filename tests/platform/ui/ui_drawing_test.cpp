@@ -1,8 +1,12 @@
+#include <algorithm>
+#include <cstdint>
+
 #include "platform/host/window.h"
 #include "platform/render/renderer.h"
 #include "platform/ui/controls/input_field.h"
 #include "platform/ui/gradient.h"
 #include "platform/ui/mask.h"
+#include "platform/ui/text.h"
 #include "platform/ui/ui_particles.h"
 #include "support/ui_test.h"
 
@@ -93,6 +97,24 @@ TEST_F(UiDrawingTest, ABurstFliesOutAndLeavesNothing) {
   EXPECT_TRUE(IsLit(flying, 100, 0) && !IsLit(flying, 0, 0));
   Wait(1);
   EXPECT_TRUE(Picture().data == empty.data);
+}
+
+// A screen's new letters are made on the picture workers with its pictures, and all of them show in its first frame:
+// plain and outlined, in the game's face and the Chinese one beside it.
+TEST_F(UiDrawingTest, ATextShowsWholeInTheFrameThatMakesItsLetters) {
+  for (const float outline : {0.F, 0.12F}) {
+    SCOPED_TRACE(outline);
+    Text& text = Add<Text>(canvas, 400);
+    text.text = "Ink墨 front 42";
+    text.fontSize = 44 + 10 * outline;  // new letters for each case
+    text.outline = outline;
+    text.shadow = outline;
+    const Pixels first = Picture();
+    const Pixels again = Picture();
+    EXPECT_GT(std::ranges::count_if(first.data, [](std::uint32_t pixel) { return (pixel & 0xff) > 0x80; }), 500);
+    EXPECT_TRUE(first.data == again.data) << "the first frame lacks letters that the next one shows";
+    text.GetNode().Destroy();
+  }
 }
 
 TEST_F(UiDrawingTest, AFieldTakesTextOnlyWhileItHasTheKeyboard) {

@@ -61,46 +61,80 @@ Typeface& Typeface::Named(const std::string& family, const std::string& style) {
   return opened.try_emplace(family + ":" + style, family, style).first->second;
 }
 
-Typeface::Typeface(const std::string& family, const std::string& style) {
-  const FontFile file = FindInstalled(family, style);
-  if (FT_Init_FreeType(&library) != 0 || FT_New_Face(library, file.path.c_str(), file.index, &face) != 0) {
-    FT_Done_FreeType(library);
-    Fail("the font \"{} {}\" is not installed", family, style);
+Typeface::Opened::~Opened() { FT_Done_FreeType(library); }
+
+std::unique_ptr<Typeface::Opened> Typeface::Open(const std::string& path, int index) {
+  auto opened = std::make_unique<Opened>();
+  if (FT_Init_FreeType(&opened->library) != 0 ||
+      FT_New_Face(opened->library, path.c_str(), index, &opened->face) != 0) {
+    return nullptr;
   }
+  return opened;
 }
 
-Typeface::~Typeface() { FT_Done_FreeType(library); }
+Typeface::Typeface(const std::string& family, const std::string& style) {
+  const FontFile file = FindInstalled(family, style);
+  path = file.path;
+  index = file.index;
+  main = Open(path, index);
+  if (main == nullptr) Fail("the font \"{} {}\" is not installed", family, style);
+}
 
-bool Typeface::Has(char32_t character) const { return FT_Get_Char_Index(face, character) != 0; }
+Typeface::~Typeface() = default;
+
+std::unique_ptr<Typeface::Opened> Typeface::Borrow() const {
+  {
+    const std::scoped_lock lock(sparesLock);
+    if (!spares.empty()) {
+      std::unique_ptr<Opened> opened = std::move(spares.back());
+      spares.pop_back();
+      return opened;
+    }
+  }
+  std::unique_ptr<Opened> opened = Open(path, index);
+  if (opened == nullptr) Fail("the font file \"{}\" could not be opened again", path);
+  return opened;
+}
+
+void Typeface::GiveBack(std::unique_ptr<Opened> opened) const {
+  const std::scoped_lock lock(sparesLock);
+  spares.push_back(std::move(opened));
+}
+
+bool Typeface::Has(char32_t character) const { return FT_Get_Char_Index(main->face, character) != 0; }
 
 float Typeface::Advance(char32_t character) {
   const auto [entry, isNew] = advances.try_emplace(character);
   if (isNew) {
     FT_Fixed units = 0;
-    FT_Get_Advance(face, FT_Get_Char_Index(face, character), FT_LOAD_NO_SCALE, &units);
-    entry->second = static_cast<float>(units) / static_cast<float>(face->units_per_EM);
+    FT_Get_Advance(main->face, FT_Get_Char_Index(main->face, character), FT_LOAD_NO_SCALE, &units);
+    entry->second = static_cast<float>(units) / static_cast<float>(main->face->units_per_EM);
   }
   return entry->second;
 }
 
-Typeface::Picture Typeface::Rasterise(char32_t character, const Cut& cut) {
+Typeface::Picture Typeface::Rasterise(char32_t character, const Cut& cut) const {
+  std::unique_ptr<Opened> opened = Borrow();
+  FT_Face face = opened->face;
+  Picture picture;
   FT_Glyph glyph = nullptr;
   FT_Set_Pixel_Sizes(face, 0, cut.size);
-  if (FT_Load_Char(face, character, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0) return {};
-  if (FT_Get_Glyph(face->glyph, &glyph) != 0) return {};
-  if (cut.outline > 0) {
-    FT_Stroker stroker = nullptr;
-    FT_Stroker_New(library, &stroker);
-    FT_Stroker_Set(stroker, std::lround(cut.outline * 64), FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
-    FT_Glyph_StrokeBorder(&glyph, stroker, 0, 1);
-    FT_Stroker_Done(stroker);
+  if (FT_Load_Char(face, character, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) == 0 &&
+      FT_Get_Glyph(face->glyph, &glyph) == 0) {
+    if (cut.outline > 0) {
+      FT_Stroker stroker = nullptr;
+      FT_Stroker_New(opened->library, &stroker);
+      FT_Stroker_Set(stroker, std::lround(cut.outline * 64), FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
+      FT_Glyph_StrokeBorder(&glyph, stroker, 0, 1);
+      FT_Stroker_Done(stroker);
+    }
+    if (FT_Glyph_To_Bitmap(&glyph, FT_RENDER_MODE_NORMAL, nullptr, 1) == 0) {
+      const auto* drawn = reinterpret_cast<FT_BitmapGlyph>(glyph);
+      if (drawn->bitmap.width > 0) picture = {Smeared(drawn->bitmap, cut.shadow), {drawn->left - 1, drawn->top + 1}};
+    }
+    FT_Done_Glyph(glyph);
   }
-  Picture picture;
-  if (FT_Glyph_To_Bitmap(&glyph, FT_RENDER_MODE_NORMAL, nullptr, 1) == 0) {
-    const auto* drawn = reinterpret_cast<FT_BitmapGlyph>(glyph);
-    if (drawn->bitmap.width > 0) picture = {Smeared(drawn->bitmap, cut.shadow), {drawn->left - 1, drawn->top + 1}};
-  }
-  FT_Done_Glyph(glyph);
+  GiveBack(std::move(opened));
   return picture;
 }
 

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <memory>
+#include <mutex>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/render/texture.h"
 
@@ -37,12 +40,31 @@ class Typeface {
   bool Has(char32_t character) const;
   /// In ems.
   float Advance(char32_t character);
-  /// White; with an outline, the whole shape that lies behind the letter.
-  Picture Rasterise(char32_t character, const Cut& cut);
+  /// White; with an outline, the whole shape that lies behind the letter. Safe on several threads at once: each
+  /// rasterises with a copy of the font of its own.
+  Picture Rasterise(char32_t character, const Cut& cut) const;
 
  private:
-  FT_LibraryRec_* library = nullptr;
-  FT_FaceRec_* face = nullptr;
+  /// The font file opened once: a face and the library that owns it, used by one thread at a time.
+  struct Opened {
+    FT_LibraryRec_* library = nullptr;
+    FT_FaceRec_* face = nullptr;
+
+    Opened() = default;
+    ~Opened();
+    Opened(const Opened&) = delete;
+    Opened& operator=(const Opened&) = delete;
+  };
+  static std::unique_ptr<Opened> Open(const std::string& path, int index);
+  std::unique_ptr<Opened> Borrow() const;
+  void GiveBack(std::unique_ptr<Opened> opened) const;
+
+  std::string path;
+  int index = 0;
+  std::unique_ptr<Opened> main;  ///< for measuring, on the interface's thread
+  /// Copies that no thread is rasterising with; more are opened when every one is in use.
+  mutable std::vector<std::unique_ptr<Opened>> spares;
+  mutable std::mutex sparesLock;
   std::unordered_map<char32_t, float> advances;
 };
 

@@ -75,7 +75,7 @@ bool ScreenCover::Hides(const DrawList& list, IVec2 screen) {
         const Vec2 pixels(texture->Size());
         const IVec2 from = glm::floor(rectangle->uv.min * pixels);
         const IVec2 to = glm::ceil(rectangle->uv.max * pixels);
-        if (!Opaque(*texture, from, to)) continue;
+        if (!texture->Opaque(from, to)) continue;
       }
       rows.emplace_back(area.min.y, area.max.y);
     }
@@ -88,13 +88,6 @@ bool ScreenCover::Hides(const DrawList& list, IVec2 screen) {
     if (covered >= size.y) return true;
   }
   return false;
-}
-
-bool ScreenCover::Opaque(const Texture& texture, IVec2 from, IVec2 to) {
-  const auto key = std::tuple(&texture, from.x, from.y, to.x, to.y);
-  if (const auto known = opaqueParts.find(key); known != opaqueParts.end()) return known->second;
-  const bool opaque = texture.Opaque(from, to);
-  return opaqueParts[key] = opaque;
 }
 
 }  // namespace ink

@@ -34,6 +34,7 @@ void Texture::Write(IVec2 corner, const Pixels& pixels) {
   CheckFits(corner, pixels.size);
   if (pixels.data.empty()) return;
   Contents& own = *contents;
+  own.opaqueKnown.clear();
   const IVec2 end = corner + pixels.size;
   if (own.pixels.data.empty()) own.pixels = Pixels::Blank(own.size);
   auto row = pixels.data.begin();
@@ -51,6 +52,7 @@ void Texture::Write(IVec2 corner, Pixels&& pixels) {
   }
   CheckFits(corner, pixels.size);
   if (pixels.data.empty()) return;
+  contents->opaqueKnown.clear();
   NoteOpacity(corner, pixels);
   contents->waiting.push_back({corner, std::move(pixels)});
 }
@@ -85,21 +87,28 @@ std::uint32_t Texture::Read(IVec2 point) const {
 }
 
 bool Texture::Opaque(IVec2 from, IVec2 to) const {
-  const Contents& own = *contents;
+  Contents& own = *contents;
   if (from.x < 0 || from.y < 0 || to.x > own.size.x || to.y > own.size.y || to.x <= from.x || to.y <= from.y) {
     return false;
   }
-  for (int y = from.y; y < to.y; ++y) {
+  const auto [known, isNew] = own.opaqueKnown.try_emplace({from.x, from.y, to.x, to.y}, true);
+  if (!isNew) return known->second;
+  for (int y = from.y; y < to.y && known->second; ++y) {
     for (int x = from.x; x < to.x; ++x) {
+      bool opaque = false;
       if (own.keep == Keep::Pixels) {
-        if (own.pixels.data.empty() || (own.pixels.At(x, y) & kOpaque) != kOpaque) return false;
+        opaque = !own.pixels.data.empty() && (own.pixels.At(x, y) & kOpaque) == kOpaque;
       } else {
         const std::size_t bit = BitOf(own.size, x, y);
-        if ((own.opaque[bit / kBitsPerWord] >> (bit % kBitsPerWord) & 1U) == 0) return false;
+        opaque = (own.opaque[bit / kBitsPerWord] >> (bit % kBitsPerWord) & 1U) != 0;
+      }
+      if (!opaque) {
+        known->second = false;
+        break;
       }
     }
   }
-  return true;
+  return known->second;
 }
 
 }  // namespace ink

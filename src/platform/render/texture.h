@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -39,6 +41,7 @@ class Texture {
   /// Transparent outside the texture, and where nothing was written. Fails once the GPU holds the only copy.
   std::uint32_t Read(IVec2 point) const;
   /// Whether every texel of [from, to) is opaque; not when the rectangle is empty or reaches outside the texture.
+  /// Each answer is kept until the texture is next written.
   bool Opaque(IVec2 from, IVec2 to) const;
 
  private:
@@ -61,6 +64,8 @@ class Texture {
     std::vector<Written> waiting;       ///< what the GPU has not seen yet, in the order it was written
     std::vector<std::uint64_t> opaque;  ///< a bit to a texel, row after row
     bool sent = false;                  ///< whether the GPU has had the texture
+    /// The answers of Opaque since the last write, by the rectangle's corners.
+    std::map<std::array<int, 4>, bool> opaqueKnown;
   };
 
   void CheckFits(IVec2 corner, IVec2 size) const;

@@ -105,5 +105,20 @@ TEST(ScreenCover, HidesTheScreenOnlyUnderOpaqueRectanglesFromSideToSide) {
   }
 }
 
+TEST(ScreenCover, SeesAHoleWrittenIntoAPictureItFoundOpaqueBefore) {
+  for (const Texture::Keep keep : {Texture::Keep::Pixels, Texture::Keep::Opacity}) {
+    Texture picture(IVec2(4), keep);
+    Pixels solid = Pixels::Blank(IVec2(4));
+    std::ranges::fill(solid.data, kOpaqueRed);
+    picture.Write({0, 0}, solid);
+    DrawList list;
+    AddRectangle(list, {.texture = &picture}, {Vec2(0), Vec2(kScreen)});
+    ScreenCover cover;
+    EXPECT_TRUE(cover.Hides(list, kScreen));
+    picture.Write({1, 1}, Pixels::Blank(IVec2(1)));
+    EXPECT_FALSE(cover.Hides(list, kScreen)) << (keep == Texture::Keep::Pixels ? "pixels kept" : "opacity kept");
+  }
+}
+
 }  // namespace
 }  // namespace ink
